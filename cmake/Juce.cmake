@@ -1,0 +1,28 @@
+# JUCE's modules as one static library, marvolen_juce. JUCE's own CMake package refuses 32-bit targets.
+find_path(JUCE_MODULES_DIR juce_core/juce_core.h PATHS /usr/share/juce/modules NO_DEFAULT_PATH REQUIRED)
+
+set(juce_modules core events data_structures graphics gui_basics gui_extra audio_basics audio_processors dsp
+    audio_formats)
+
+add_library(marvolen_juce STATIC)
+target_include_directories(marvolen_juce SYSTEM PUBLIC ${JUCE_MODULES_DIR})
+target_compile_options(marvolen_juce PRIVATE -w)
+target_compile_definitions(marvolen_juce PUBLIC
+    JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+    JUCE_STANDALONE_APPLICATION=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_USE_CURL=0
+    JUCE_USE_DIRECTWRITE=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_WEB_BROWSER=0)
+
+foreach(module IN LISTS juce_modules)
+    set(source ${JUCE_MODULES_DIR}/juce_${module}/juce_${module}.cpp)
+    target_sources(marvolen_juce PRIVATE ${source})
+    target_compile_definitions(marvolen_juce PUBLIC JUCE_MODULE_AVAILABLE_juce_${module}=1)
+endforeach()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(juce_system_libraries REQUIRED IMPORTED_TARGET freetype2 libpng libjpeg zlib)
+target_link_libraries(marvolen_juce PRIVATE PkgConfig::juce_system_libraries dl pthread)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <xmmintrin.h>
+
+namespace marvolen
+{
+/** Four floats that are computed at once. Each lane gets exactly the result that a plain float would. */
+using Lanes = float __attribute__ ((vector_size (16)));
+
+/** Left in lane 0 and right in lane 1; the other two idle. */
+using Stereo = Lanes;
+
+inline Lanes allLanes (float value)
+{
+    return Lanes { value, value, value, value };
+}
+
+inline Stereo swapSides (Stereo value)
+{
+    return Stereo { value[1], value[0], value[3], value[2] };
+}
+
+/** Limits a value to low..high; NaN gives low. */
+inline float clip (float value, float low, float high)
+{
+    const float raised = value > low ? value : low;
+    return raised < high ? raised : high;
+}
+
+inline Lanes clip (Lanes value, float low, float high)
+{
+    return _mm_min_ps (_mm_max_ps (value, allLanes (low)), allLanes (high));
+}
+
+inline float magnitude (float value)
+{
+    return __builtin_fabsf (value);
+}
+
+inline Lanes magnitude (Lanes value)
+{
+    return _mm_andnot_ps (allLanes (-0.0f), value);
+}
+} // namespace marvolen

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "dsp/StereoBlock.h"
+
+namespace marvolen
+{
+/** Added to recursive states, so that they never decay into denormals. */
+inline constexpr float antiDenormal = 1.0e-25f;
+
+/** The tangent's series to the fifth power. It falls well short at high cutoffs, and the filters are voiced on that. */
+template <typename Sample>
+constexpr Sample tanApprox (Sample w)
+{
+    const Sample cube = w * w * w;
+    return w + 0.333333f * cube + 0.133333f * (cube * w * w);
+}
+
+/** The gain G of a trapezoidal one-pole, for a cutoff in radians a second. */
+inline float onePoleCoefficientForOmega (float omega, float samplePeriod)
+{
+    const float g = tanApprox (omega * samplePeriod * 0.5f) * (2.0f / samplePeriod) * samplePeriod * 0.5f;
+    return g / (1.0f + g);
+}
+
+inline float onePoleCoefficient (float cutoffHz, float samplePeriod)
+{
+    return onePoleCoefficientForOmega (cutoffHz * 6.283184f, samplePeriod);
+}
+
+/** One step of a trapezoidal (zero-delay feedback) one-pole; returns the low-pass output. */
+template <typename Sample, typename Coefficient>
+Sample onePoleStep (Sample& state, Sample input, Coefficient coefficient)
+{
+    const Sample v = (input - state) * coefficient;
+    const Sample lowpass = state + v;
+    state = lowpass + v + antiDenormal;
+    return lowpass;
+}
+
+/** A 6 dB an octave filter or smoother for a float or for Lanes. It is small, so a loop can work on a local copy. */
+template <typename Sample>
+class OnePole
+{
+public:
+    explicit OnePole (float initialCutoffHz = 20.0f) { setCutoff (initialCutoffHz); }
+
+    /** Keeps the cutoff and clears the state. */
+    void setSampleRate (float sampleRate)
+    {
+        samplePeriod = 1.0f / sampleRate;
+        setCutoff (cutoffHz);
+        reset();
+    }
+
+    void setCutoff (float hz)
+    {
+        cutoffHz = hz;
+        coefficient = Sample {} + onePoleCoefficient (hz, samplePeriod);
+    }
+
+    float getCutoff() const { return cutoffHz; }
+    void reset() { state = Sample {}; }
+
+    Sample lowpass (Sample input) { return onePoleStep (state, input, coefficient); }
+    Sample highpass (Sample input) { return input - lowpass (input); }
+
+    /** For a cutoff that something else moves. */
+    Sample lowpass (Sample input, float movingCoefficient) { return onePoleStep (state, input, movingCoefficient); }
+
+private:
+    Sample state {};
+    Sample coefficient {};
+    float samplePeriod = 1.0f / defaultSampleRate;
+    float cutoffHz = 0.0f;
+};
+
+/** A stereo high cut. */
+struct OnePoleLowpass : OnePole<Stereo>
+{
+    explicit OnePoleLowpass (float initialCutoffHz = 18000.0f) : OnePole (initialCutoffHz) {}
+    Stereo process (Stereo input) { return lowpass (input); }
+};
+
+/** A stereo low cut. */
+struct OnePoleHighpass : OnePole<Stereo>
+{
+    using OnePole::OnePole;
+    Stereo process (Stereo input) { return highpass (input); }
+};
+
+using FxLib_OnePoleTpt = OnePole<float>;
+} // namespace marvolen
