@@ -18,6 +18,11 @@ ModulatedCutoff ModulatedCutoff::forHighpass()
     return { table, 20.0f, 5000.0f };
 }
 
+ModulatedCutoff ModulatedCutoff::forStateVariable()
+{
+    return { *forLowpass().cutoffTable, 50.0f, 18000.0f };
+}
+
 ModulatedCutoff::ModulatedCutoff (const CutoffTable& table, float lowestHz, float highestHz)
     : cutoffTable (&table), minimumHz (lowestHz), maximumHz (highestHz)
 {
@@ -42,12 +47,17 @@ void ModulatedCutoff::setSampleRate (float sampleRate)
     pole = smootherPole (smootherCornerHz, sampleRate);
 }
 
-float ModulatedCutoff::updateModulatedCoefficient (float cutoffHz, float modulation)
+float ModulatedCutoff::updateModulatedCutoff (float cutoffHz, float modulation)
 {
     const float offsetHz = (*cutoffTable)[static_cast<unsigned> (magnitude (modulation) * 2047.0f)];
     const float targetHz = clip (modulation >= 0.0f ? cutoffHz + offsetHz : cutoffHz - offsetHz, minimumHz, maximumHz);
 
     smoothedCutoff = pole * smoothedCutoff + targetHz * (1.0f - pole);
-    return onePoleCoefficientForOmega (3.1415927f * 2.0f * smoothedCutoff, samplePeriod);
+    return smoothedCutoff;
+}
+
+float ModulatedCutoff::updateModulatedCoefficient (float cutoffHz, float modulation)
+{
+    return onePoleCoefficientForOmega (3.1415927f * 2.0f * updateModulatedCutoff (cutoffHz, modulation), samplePeriod);
 }
 } // namespace marvolen

@@ -6,7 +6,7 @@
 
 namespace marvolen
 {
-/** Turns a cutoff and a modulation signal into the moving coefficient of a one-pole filter.
+/** Turns a cutoff and a modulation signal into the moving cutoff of a filter.
 
     The modulation picks an offset in hertz from a table; the sum is limited and smoothed. The smoothed cutoff starts
     at 0 Hz and is never reset, so a filter opens once, over its first few hundred samples.
@@ -16,13 +16,17 @@ class ModulatedCutoff
 public:
     static ModulatedCutoff forLowpass();
     static ModulatedCutoff forHighpass();
+    static ModulatedCutoff forStateVariable();
 
     /** A coefficient holds for this many samples. */
     static constexpr int refreshInterval = 17;
 
     void setSampleRate (float sampleRate);
 
-    /** The next coefficient, for a modulation value in -1..1. Even 0 moves the cutoff, by the table's first entry. */
+    /** The next cutoff, for a modulation value in -1..1. Even 0 moves the cutoff, by the table's first entry. */
+    float updateModulatedCutoff (float cutoffHz, float modulation);
+
+    /** The same step, giving the coefficient of a one-pole. */
     float updateModulatedCoefficient (float cutoffHz, float modulation);
 
 private:

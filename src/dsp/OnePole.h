@@ -88,5 +88,18 @@ struct OnePoleHighpass : OnePole<Stereo>
     Stereo process (Stereo input) { return highpass (input); }
 };
 
+/** Runs a block through a low cut and then a high cut. */
+inline void applyCuts (StereoBlock block, OnePoleHighpass& lowCut, OnePoleLowpass& highCut)
+{
+    auto low = lowCut;
+    auto high = highCut;
+
+    for (int i = 0; i < block.numSamples; ++i)
+        block.setFrame (i, high.process (low.process (block.frame (i))));
+
+    lowCut = low;
+    highCut = high;
+}
+
 using FxLib_OnePoleTpt = OnePole<float>;
 } // namespace marvolen

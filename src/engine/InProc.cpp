@@ -86,22 +86,10 @@ void Marvolen_InProc::processSection (StereoBlock block, const ModulationBlock& 
     if (modulation.anyOn())
         filterModulated (block, lowCutSum, highCutSum);
     else
-        filter (block);
+        applyCuts (block, lowCut, highCut);
 
     applyModulatedGain (block, drive, driveSum, 1.0f, maxModulatedDrive);
     applyModulatedGain (block, level, levelSum, 0.0f, 1.0f);
-}
-
-void Marvolen_InProc::filter (StereoBlock block)
-{
-    auto low = lowCut;
-    auto high = highCut;
-
-    for (int i = 0; i < block.numSamples; ++i)
-        block.setFrame (i, high.process (low.process (block.frame (i))));
-
-    lowCut = low;
-    highCut = high;
 }
 
 void Marvolen_InProc::filterModulated (StereoBlock block, const ModulationSum& lowCutSum,

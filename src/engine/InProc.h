@@ -18,7 +18,6 @@ public:
 
 private:
     void sampleRateChanged() override;
-    void filter (StereoBlock block);
     void filterModulated (StereoBlock block, const ModulationSum& lowCutSum, const ModulationSum& highCutSum);
     void resetFilters();
 

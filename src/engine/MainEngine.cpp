@@ -15,7 +15,7 @@ Marvolen_MainEngine::~Marvolen_MainEngine() = default;
 void Marvolen_MainEngine::prepareToPlay (float sampleRate, int blockSize)
 {
     collectRequests();
-    chain->prepare (sampleRate > 0.0f ? sampleRate : defaultSampleRate, blockSize);
+    chain->prepareToPlay (sampleRate > 0.0f ? sampleRate : defaultSampleRate, blockSize);
 }
 
 void Marvolen_MainEngine::process (StereoBlock block, const Transport& transport)
@@ -27,6 +27,9 @@ void Marvolen_MainEngine::process (StereoBlock block, const Transport& transport
     chain->process (block, transport);
 
     liveValues->publishMeters (block);
+
+    for (int slot = 0; slot < numModSlots; ++slot)
+        liveValues->publishModulator (slot, chain->getModulatorReadout (slot));
 }
 
 void Marvolen_MainEngine::parameterChanged (ParamId id, float value)
@@ -42,6 +45,10 @@ void Marvolen_MainEngine::clearDelayAndFxState()
 
 void Marvolen_MainEngine::collectRequests()
 {
+    // First, as it is asked for before a preset loads and is meant for what played until then.
+    if (clearRequested && clearRequested.exchange (false))
+        chain->clearDelayAndFxState();
+
     mailbox.collect ([this] (ParamId id, float value) { chain->parameterChanged (id, value); });
 }
 

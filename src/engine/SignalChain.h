@@ -1,23 +1,49 @@
 #pragma once
 
+#include "engine/FxSlotUnit.h"
 #include "engine/InProc.h"
-#include "engine/Transport.h"
+#include "engine/OutputStage.h"
+#include "engine/modulation/ModSigGenProc.h"
+#include "engine/post_filters/PostFilterProc.h"
 
 namespace marvolen
 {
-/** Every stage of the plug-in, in the order in which a block passes them. */
-class SignalChain
+/** Every stage of the plug-in, and the order in which a block passes them. Single-threaded, like the stages. */
+class SignalChain final : public ZuFxProcessorBase
 {
 public:
-    void prepare (float sampleRate, int blockSize) { inputStage.prepareToPlay (sampleRate, blockSize); }
-    void parameterChanged (ParamId id, float value) { inputStage.parameterChanged (id, value); }
+    SignalChain();
 
-    void process (StereoBlock block, const Transport&)
-    {
-        inputStage.processSection (block, { { block.left, block.right }, { false, false } });
-    }
+    void parameterChanged (ParamId id, float value) override;
+    void process (StereoBlock block, const Transport& transport);
+    void clearDelayAndFxState();
+
+    ModulatorReadout getModulatorReadout (int slot) const { return modGenerators.getReadout (slot); }
 
 private:
+    static constexpr std::size_t numFxSlots = 2;
+
+    enum class Placement
+    {
+        beforeDelay,
+        afterDelay
+    };
+
+    void sampleRateChanged() override;
+    void growBuffers() override;
+    std::array<ZuFxProcessorBase*, 6> stages();
+
+    void followTempo (const Transport& transport);
+    StereoBlock takeInput (StereoBlock block);
+    void processEffects (StereoBlock block, Placement placement);
+
+    Marvolen_ModSigGenProc modGenerators;
     Marvolen_InProc inputStage;
+    std::array<ZuFxLib_FxSlotUnit, numFxSlots> effectSlots { ZuFxLib_FxSlotUnit (0), ZuFxLib_FxSlotUnit (1) };
+    Marvolen_PostFilterProc postFilterProcessor;
+    OutputStage outputStage;
+
+    std::array<Placement, numFxSlots> slotPlacements { Placement::afterDelay, Placement::afterDelay };
+    std::vector<float> dryLeft, dryRight;
 };
 } // namespace marvolen
