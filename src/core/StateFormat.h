@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/ParameterValues.h"
+
+#include <juce_core/juce_core.h>
+
+// How values and chunks are spelt. Saved projects and presets rely on every detail.
+namespace marvolen
+{
+/** The root of states, presets and the settings file. */
+inline constexpr auto rootTag = "MARVOLEN";
+
+/** The version without its dots. */
+inline constexpr auto currentStateVersion = "112";
+
+/** Adds one attribute for each parameter, in the host's order, with up to 20 significant digits. */
+void writeParameterValues (const ParameterValues& values, juce::XmlElement& xml);
+
+/** A value that is missing or not a number reads as 0; the others are clamped to 0 to 1. */
+ParameterValues readParameterValues (const juce::XmlElement& xml);
+
+/** Converts values that were saved by the given version to what they mean today. */
+ParameterValues upgradeValues (ParameterValues values, const juce::String& versionText);
+
+/** JUCE's binary wrapping of XML, but without an XML declaration. */
+juce::MemoryBlock encodeChunk (const juce::XmlElement& state);
+
+/** Null unless the data is a chunk whose text parseXmlSafely accepts. */
+std::unique_ptr<juce::XmlElement> decodeChunk (const void* data, int numBytes);
+} // namespace marvolen
