@@ -1,32 +1,45 @@
 #pragma once
 
 #include "dsp/Modulation.h"
+#include "dsp/Preparable.h"
 
 namespace marvolen
 {
-/** A delay mode. It replaces a block with its echoes alone, and is only ever called from one thread at a time. */
-class Marvolen_DelayModeBase
+/** A delay mode. It replaces a block with its echoes alone. A new sample rate empties its lines. */
+class Marvolen_DelayModeBase : public Preparable
 {
 public:
-    virtual ~Marvolen_DelayModeBase() = default;
+    /** The parameters that several modes have. A mode numbers its own from firstOwnParameter on. */
+    enum Parameter
+    {
+        timeRange,
+        delayTime,
+        timeMod1,
+        timeMod2,
+        timeSync,
+        pingPong,
+        timeOffset,
+        feedback,
+        feedbackMod1,
+        feedbackMod2,
+        crossFeedback,
+        feedbackLowCut,
+        feedbackHighCut,
+        firstOwnParameter
+    };
 
-    /** May allocate. A new rate empties the lines; the current settings then play at that rate. */
-    virtual void setSampleRate (float sampleRate) = 0;
+    /** In a mode with two lines a number stands for line A, and lineB + number for the other. */
+    static constexpr int lineB = 32;
 
-    /** May allocate. No longer block reaches process. */
-    virtual void setMaxBlockSize (int numSamples) = 0;
-
-    virtual void setBpm (float bpm) = 0;
-
-    /** Takes one of the unit's own parameter numbers and a plain value; ignores any other number. */
+    /** Takes a plain value; ignores a number that the mode does not have. */
     virtual void setParameter (int number, float value) = 0;
+
+    /** Takes a tempo above 0 that differs from the last. */
+    virtual void setBpm (float bpm) = 0;
 
     virtual void process (StereoBlock block, const ModulationBlock& modulation) = 0;
 
-    /** Empties the lines and the feedback path, and keeps the settings. */
+    /** Silences every echo at once and at no cost. Settings and their glides carry on. */
     virtual void reset() = 0;
-
-    /** Empties the lines before the next block. */
-    virtual void requestClear() = 0;
 };
 } // namespace marvolen

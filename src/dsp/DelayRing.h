@@ -38,6 +38,25 @@ public:
         return samples[static_cast<std::size_t> (index < 0 ? index + length : index)];
     }
 
+    /** Four neighbours from the oldest on: read (delay) to read (delay - 3), for a delay of at least 4. */
+    Lanes readFour (int delay) const
+    {
+        const int index = writePosition - delay;
+
+        if (index >= 0)
+            return _mm_loadu_ps (samples.data() + index);
+
+        if (index <= -4 && delay <= filled) [[likely]]
+            return _mm_loadu_ps (samples.data() + (index + length));
+
+        Lanes four {};
+
+        for (int i = 0; i < 4; ++i)
+            four = Lanes { four[1], four[2], four[3], read (delay - i) };
+
+        return four;
+    }
+
 private:
     std::vector<float> samples;
     int length = 0;

@@ -10,6 +10,19 @@ using Lanes = float __attribute__ ((vector_size (16)));
 /** Left in lane 0 and right in lane 1; the other two idle. */
 using Stereo = Lanes;
 
+using IntLanes = int __attribute__ ((vector_size (16)));
+
+/** Rounds towards zero; the values must fit an int. */
+inline IntLanes toInts (Lanes value)
+{
+    return __builtin_convertvector(value, IntLanes);
+}
+
+inline Lanes toFloats (IntLanes value)
+{
+    return __builtin_convertvector(value, Lanes);
+}
+
 inline Lanes allLanes (float value)
 {
     return Lanes { value, value, value, value };

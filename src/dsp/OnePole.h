@@ -2,6 +2,8 @@
 
 #include "dsp/StereoBlock.h"
 
+#include <concepts>
+
 namespace marvolen
 {
 /** Added to recursive states, so that they never decay into denormals. */
@@ -66,6 +68,14 @@ public:
 
     /** For a cutoff that something else moves. */
     Sample lowpass (Sample input, float movingCoefficient) { return onePoleStep (state, input, movingCoefficient); }
+
+    /** True when this input would leave the state exactly as it is, now and from here on. */
+    bool restsAt (Sample input) const requires std::floating_point<Sample>
+    {
+        Sample stepped = state;
+        onePoleStep (stepped, input, coefficient);
+        return stepped == state;
+    }
 
 private:
     Sample state {};
