@@ -38,9 +38,10 @@ SignalChain::SignalChain()
     growBuffers();
 }
 
-std::array<ZuFxProcessorBase*, 6> SignalChain::stages()
+std::array<ZuFxProcessorBase*, 7> SignalChain::stages()
 {
-    return { &inputStage, &modGenerators, &effectSlots[0], &effectSlots[1], &postFilterProcessor, &outputStage };
+    return { &inputStage,     &modGenerators,       &delayModeProcessor, &effectSlots[0],
+             &effectSlots[1], &postFilterProcessor, &outputStage };
 }
 
 void SignalChain::sampleRateChanged()
@@ -70,6 +71,8 @@ void SignalChain::parameterChanged (ParamId id, float value)
 
 void SignalChain::clearDelayAndFxState()
 {
+    delayModeProcessor.clearCurrentMode();
+
     for (auto& slot : effectSlots)
         slot.requestClear();
 }
@@ -84,6 +87,7 @@ void SignalChain::process (StereoBlock block, const Transport& transport)
 
     inputStage.processSection (block, modulation);
     processEffects (block, Placement::beforeDelay);
+    processDelay (block, modulation);
     processEffects (block, Placement::afterDelay);
     postFilterProcessor.processSection (block, modulation);
     outputStage.processSection (block, dry, modulation);
@@ -95,6 +99,8 @@ void SignalChain::followTempo (const Transport& transport)
 
     if (! bpm)
         return;
+
+    delayModeProcessor.setBpm (*bpm);
 
     for (auto& slot : effectSlots)
         slot.setBpm (*bpm);
@@ -113,5 +119,13 @@ void SignalChain::processEffects (StereoBlock block, Placement placement)
     for (std::size_t slot = 0; slot < numFxSlots; ++slot)
         if (slotPlacements[slot] == placement)
             effectSlots[slot].processFx (block);
+}
+
+/** The delay runs at half level, which gives its feedback 6 dB more room before it saturates. */
+void SignalChain::processDelay (StereoBlock block, const ModulationBlock& modulation)
+{
+    applyGain (block, 0.5f);
+    delayModeProcessor.processSection (block, modulation);
+    applyGain (block, 2.0f);
 }
 } // namespace marvolen

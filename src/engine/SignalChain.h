@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DelayModeMainProc.h"
 #include "engine/FxSlotUnit.h"
 #include "engine/InProc.h"
 #include "engine/OutputStage.h"
@@ -31,14 +32,16 @@ private:
 
     void sampleRateChanged() override;
     void growBuffers() override;
-    std::array<ZuFxProcessorBase*, 6> stages();
+    std::array<ZuFxProcessorBase*, 7> stages();
 
     void followTempo (const Transport& transport);
     StereoBlock takeInput (StereoBlock block);
     void processEffects (StereoBlock block, Placement placement);
+    void processDelay (StereoBlock block, const ModulationBlock& modulation);
 
     Marvolen_ModSigGenProc modGenerators;
     Marvolen_InProc inputStage;
+    Marvolen_DelayModeMainProc delayModeProcessor;
     std::array<ZuFxLib_FxSlotUnit, numFxSlots> effectSlots { ZuFxLib_FxSlotUnit (0), ZuFxLib_FxSlotUnit (1) };
     Marvolen_PostFilterProc postFilterProcessor;
     OutputStage outputStage;

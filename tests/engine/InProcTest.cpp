@@ -1,4 +1,5 @@
 #include "engine/InProc.h"
+#include "support/Settings.h"
 #include "support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,10 @@ namespace
 {
 constexpr float rate = 48000.0f;
 
-using Settings = std::vector<std::pair<ParamId, float>>;
-
 Audio play (const Settings& settings, Audio input, const SteadyModulation& modulation = {})
 {
     Marvolen_InProc stage;
-
-    for (const auto& [id, value] : settings)
-        stage.parameterChanged (id, value);
-
+    send (settings, stage);
     stage.prepareToPlay (rate, 64);
     return render (std::move (input), 64, [&] (StereoBlock block) { stage.processSection (block, modulation); });
 }

@@ -19,10 +19,8 @@ constexpr double decibelsPerNeper = 20.0 / std::numbers::ln10;
 
 float excessDb (float level)
 {
-    if (level <= thresholdGain)
-        return 0.0f;
-
-    return static_cast<float> (decibelsPerNeper * std::log (static_cast<double> (level))) - thresholdDb;
+    const double limited = _mm_max_ss (_mm_set_ss (level), _mm_set_ss (thresholdGain))[0];
+    return static_cast<float> (decibelsPerNeper * std::log (limited)) - thresholdDb;
 }
 
 float gainFor (float envelopeDb)
@@ -57,15 +55,29 @@ void DuckerUnit::setRelease (float knob)
 
 void DuckerUnit::process (StereoBlock wet, StereoBlock key)
 {
-    for (int i = 0; i < wet.numSamples; ++i)
-    {
-        const float level = std::max (magnitude (key.left[i]), magnitude (key.right[i])) * sensitivity;
-        envelopeDb = timing.follow (envelopeDb, excessDb (level));
+    // In separate passes the logarithms and the powers overlap, as neither has to wait for the envelope.
+    constexpr int chunkLength = 64;
+    float decibels[chunkLength];
 
-        if (envelopeDb <= negligibleDb)
-            envelopeDb = 0.0f;
-        else
-            wet.setFrame (i, wet.frame (i) * gainFor (envelopeDb));
+    for (int start = 0; start < wet.numSamples; start += chunkLength)
+    {
+        const int length = std::min (chunkLength, wet.numSamples - start);
+
+        for (int i = 0; i < length; ++i)
+        {
+            const Stereo level = magnitude (key.frame (start + i));
+            decibels[i] = excessDb (std::max (level[0], level[1]) * sensitivity);
+        }
+
+        for (int i = 0; i < length; ++i)
+        {
+            const float envelope = timing.follow (envelopeDb, decibels[i]);
+            decibels[i] = envelopeDb = envelope > negligibleDb ? envelope : 0.0f;
+        }
+
+        for (int i = 0; i < length; ++i)
+            if (decibels[i] > 0.0f)
+                wet.setFrame (start + i, wet.frame (start + i) * gainFor (decibels[i]));
     }
 }
 } // namespace marvolen
