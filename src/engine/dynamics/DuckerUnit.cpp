@@ -19,7 +19,7 @@ constexpr double decibelsPerNeper = 20.0 / std::numbers::ln10;
 
 float excessDb (float level)
 {
-    const double limited = _mm_max_ss (_mm_set_ss (level), _mm_set_ss (thresholdGain))[0];
+    const double limited = _mm_max_ss (_mm_set_ss (level), _mm_set_ss (thresholdGain))[0]; // without a branch
     return static_cast<float> (decibelsPerNeper * std::log (limited)) - thresholdDb;
 }
 
