@@ -11,11 +11,11 @@ namespace
 /** Some forty times the size of a state. */
 constexpr std::size_t maxDocumentBytes = 1 << 20;
 
-bool writeNewFile (const juce::File& file, const juce::String& text)
+bool writeNewFile (const juce::File& file, std::string_view bytes)
 {
     if (juce::FileOutputStream stream (file); stream.openedOk())
     {
-        stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        stream.write (bytes.data(), bytes.size());
         stream.flush();
 
         if (stream.getStatus().failed())
@@ -23,7 +23,7 @@ bool writeNewFile (const juce::File& file, const juce::String& text)
     }
 
     // A write that a full disk cuts short sets no error.
-    return std::cmp_equal (file.getSize(), text.getNumBytesAsUTF8());
+    return std::cmp_equal (file.getSize(), bytes.size());
 }
 
 /** Atomic, unlike JUCE's moves, which may delete the target first or fall back on copying. */
@@ -66,12 +66,17 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
     return parseXmlSafely ({ bytes.begin(), bytes.getSize() });
 }
 
-bool writeXmlFile (const juce::File& file, const juce::XmlElement& xml)
+bool replaceFile (const juce::File& file, std::string_view bytes)
 {
     if (file == juce::File() || file.getParentDirectory().createDirectory().failed() || ! file.hasWriteAccess())
         return false;
 
     const juce::TemporaryFile draft (file, juce::TemporaryFile::useHiddenFile);
-    return writeNewFile (draft.getFile(), xml.toString()) && renameOver (draft.getFile(), file);
+    return writeNewFile (draft.getFile(), bytes) && renameOver (draft.getFile(), file);
+}
+
+bool writeXmlFile (const juce::File& file, const juce::XmlElement& xml)
+{
+    return replaceFile (file, xml.toString().toRawUTF8());
 }
 } // namespace marvolen

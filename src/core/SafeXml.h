@@ -13,6 +13,9 @@ std::unique_ptr<juce::XmlElement> parseXmlSafely (std::string_view bytes);
 /** Null if the file cannot be read, or parseXmlSafely rejects it. */
 std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file);
 
-/** Writes UTF-8 text with a declaration, creating missing folders. The file is replaced whole or not at all. */
+/** Replaces the file whole or not at all, creating missing folders. */
+[[nodiscard]] bool replaceFile (const juce::File& file, std::string_view bytes);
+
+/** The same for XML, as UTF-8 text with a declaration. */
 [[nodiscard]] bool writeXmlFile (const juce::File& file, const juce::XmlElement& xml);
 } // namespace marvolen

@@ -1,0 +1,168 @@
+"""Runs the finished binaries in a temporary home, on a display of their own, and reads what they make."""
+
+import array
+import atexit
+import contextlib
+import dataclasses
+import functools
+import math
+import os
+import pathlib
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+BUILD = pathlib.Path(__file__).resolve().parents[2] / "build"
+WINE_PREFIX = BUILD / "wine"
+RATE = 48000
+TIMEOUT = 300
+
+
+@functools.cache
+def scratch():
+    folder = tempfile.mkdtemp(prefix="marvolen-test-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    return pathlib.Path(folder)
+
+
+@functools.cache
+def environment():
+    """Starts the display and Wine on first use; both end with the tests."""
+    home = scratch() / "home"
+    home.mkdir()
+
+    display = subprocess.Popen(
+        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-fbdir", scratch()],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    atexit.register(lambda: (display.terminate(), display.communicate()))
+
+    variables = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
+    variables.update(HOME=str(home), DISPLAY=":" + display.stdout.readline().strip(), LC_ALL="C.UTF-8",
+                     WINEPREFIX=str(WINE_PREFIX), WINEDEBUG="-all",
+                     WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+
+    # The prefix is slow to make, so it is kept; its user's folders are not.
+    shutil.rmtree(WINE_PREFIX / "drive_c" / "users", ignore_errors=True)
+    WINE_PREFIX.mkdir(exist_ok=True)
+    quietly = dict(env=variables, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+    subprocess.run(["wineserver", "--persistent"], **quietly)
+    atexit.register(subprocess.run, ["wineserver", "--kill"], **quietly)
+    subprocess.run(["wine", "wineboot"], check=True, **quietly)
+    return variables
+
+
+def run(*command, check=True, variables=None, **options):
+    result = subprocess.run([str(word) for word in command], env=environment() | (variables or {}), text=True,
+                            errors="replace", capture_output=True, timeout=TIMEOUT, **options)
+    if check and result.returncode != 0:
+        raise AssertionError(f"{result.args} gave {result.returncode}:\n{result.stdout}{result.stderr}")
+    return result
+
+
+def wait_for(condition, what, seconds=60):
+    deadline = time.monotonic() + seconds
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        time.sleep(0.1)
+    return result
+
+
+def settings(values):
+    """The host's options for normalised parameter values."""
+    return [word for name, value in values.items() for word in ("--set", f"{name}={value}")]
+
+
+@dataclasses.dataclass(frozen=True)
+class Binary:
+    name: str
+    plugin: pathlib.Path
+    host: tuple
+
+    def run(self, command, *arguments, check=True):
+        return run(*self.host, command, self.plugin, *arguments, check=check)
+
+    def info(self, *options):
+        """The identity as a dictionary, and the rows (index, ID, name, value) of the parameters."""
+        lines = self.run("info", *options).stdout.splitlines()
+        return (dict(line.split(": ") for line in lines if "\t" not in line),
+                [line.split("\t") for line in lines if "\t" in line])
+
+    def render(self, source, *options):
+        with tempfile.TemporaryDirectory(dir=scratch()) as folder:
+            self.run("render", source, f"{folder}/out.wav", *options)
+            return read_wav(f"{folder}/out.wav")
+
+    @contextlib.contextmanager
+    def editor(self, *options):
+        """Keeps the editor open, and gives its window's ID. The host must then end well when asked to close it."""
+        command = [str(word) for word in (*self.host, "editor", self.plugin, *options)]
+        with subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, text=True) as host:
+            try:
+                assert host.stdout.readline().startswith("editor open"), "the editor did not open"
+                window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Marvolen$").stdout.split()[0]
+                yield window
+                run("xdotool", "windowquit", window)
+                assert host.wait(TIMEOUT) == 0, "the host failed on closing the editor"
+            finally:
+                host.kill()
+
+
+LINUX = Binary("Linux", BUILD / "dist/linux/Marvolen.so", (BUILD / "linux/marvolen-host",))
+WIN64 = Binary("64-bit Windows", BUILD / "dist/Marvolen(x64).dll", ("wine", BUILD / "win64/marvolen-host.exe"))
+WIN32 = Binary("32-bit Windows", BUILD / "dist/Marvolen.dll", ("wine", BUILD / "win32/marvolen-host.exe"))
+BINARIES = (LINUX, WIN64, WIN32)
+
+
+class TestCase(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(dir=scratch()))
+
+
+def write_wav(path, left, right=None):
+    """Writes 32-bit floats; mono without a right channel."""
+    channels = [left] if right is None else [left, right]
+    data = array.array("f", (sample for frame in zip(*channels) for sample in frame)).tobytes()
+    frame_size = 4 * len(channels)
+    header = struct.pack("<4sI8sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVEfmt ", 16, 3, len(channels), RATE,
+                         RATE * frame_size, frame_size, 32, b"data", len(data))
+    pathlib.Path(path).write_bytes(header + data)
+    return path
+
+
+def read_wav(path):
+    """The two channels of a file of 32-bit floats."""
+    data = pathlib.Path(path).read_bytes()
+    position = 12
+    while True:
+        name, size = struct.unpack_from("<4sI", data, position)
+        position += 8
+        if name == b"data":
+            samples = array.array("f", data[position:position + size])
+            return samples[0::2], samples[1::2]
+        position += size + size % 2
+
+
+def click(seconds, at):
+    """Silence but for one millisecond of 1 kHz."""
+    samples = [0.0] * round(seconds * RATE)
+    for i in range(48):
+        samples[round(at * RATE) + i] = 0.5 * math.sin(2 * math.pi * i / 48)
+    return samples
+
+
+def onsets(samples, threshold=0.01):
+    """The times, in seconds, at which a sound starts after a pause."""
+    loud = [i for i, sample in enumerate(samples) if abs(sample) > threshold]
+    return [i / RATE for before, i in zip([-RATE] + loud, loud) if i - before > RATE // 50]
+
+
+def rms(samples):
+    return math.sqrt(math.fsum(sample * sample for sample in samples) / len(samples))
+
+
+def decibels(gain):
+    return 20 * math.log10(gain) if gain != 0 else -math.inf

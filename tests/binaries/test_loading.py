@@ -1,0 +1,47 @@
+"""Every binary loads, says who it is, and reads what the others have saved."""
+
+import re
+
+from harness import BINARIES, LINUX, WIN32, WIN64, TestCase, run, settings
+
+IDENTITY = {
+    "unique ID": "Zu20", "vendor": "Kestova", "product": "Marvolen", "effect": "Marvolen", "version": "0x10102",
+    "category": "1", "inputs": "2", "outputs": "2", "programs": "1", "parameters": "269",
+    "flags": "0x231",  # an editor, replacing processing, chunks, no tail
+}
+
+WINDOWS_OWN = set("advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 rpcrt4 shell32 shlwapi user32 "
+                  "version wininet winmm ws2_32 wsock32".split())
+
+
+class Loading(TestCase):
+    def test_every_binary_reports_the_identity_and_the_parameters(self):
+        for binary, entry in [(binary, "VSTPluginMain") for binary in BINARIES] + [(WIN32, "main")]:
+            with self.subTest(binary.name, entry=entry):
+                identity, parameters = binary.info("--entry", entry)
+                self.assertEqual(identity, IDENTITY)
+                self.assertEqual(parameters[0][2:], ["Input Level", "1.000000"])
+                self.assertEqual(parameters[176][2:], ["Step SEQ1 Speed", "0.368421"])
+                self.assertEqual(parameters[268][2:], ["PM TimeLink", "0.000000"])
+
+    def test_the_dlls_import_only_what_windows_has(self):
+        for binary in (WIN64, WIN32):
+            with self.subTest(binary.name):
+                headers = run("x86_64-w64-mingw32-objdump", "-p", binary.plugin).stdout
+                imports = set(re.findall(r"dll name: (\S+)\.dll", headers.lower()))
+                self.assertIn("kernel32", imports)
+                self.assertEqual(imports - WINDOWS_OWN, set())
+
+    def test_a_chunk_passes_through_all_binaries_byte_for_byte(self):
+        names = [row[1] for row in LINUX.info()[1]]
+        values = {name: index * 0.381966 % 1 for index, name in enumerate(names)} | {"input_drive": 1.25e-7}
+        first = self.folder / "first.chunk"
+        _, expected = LINUX.info(*settings(values), "--save-chunk", first)
+        self.assertRegex(first.read_bytes(), rb'^VC2!(?s:.{4})<MARVOLEN .* input_drive="1\.2\d{18}e-07"')
+
+        for writer, reader in zip(BINARIES, BINARIES[1:] + BINARIES[:1]):
+            with self.subTest(f"{writer.name} to {reader.name}"):
+                saved, resaved = self.folder / "saved.chunk", self.folder / "resaved.chunk"
+                writer.info(*settings(values), "--save-chunk", saved)
+                self.assertEqual(reader.info("--chunk", saved, "--save-chunk", resaved)[1], expected)
+                self.assertEqual(resaved.read_bytes(), first.read_bytes())
