@@ -3,7 +3,7 @@
 file(GLOB font_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf)
 
 if(WIN32)
-    set(font_section ".rdata")
+    set(font_section [[.rdata, "dr"]])
 else()
     set(font_section ".rodata")
 endif()

@@ -1,7 +1,17 @@
 #pragma once
 
 #include "gui/lookandfeel/MainLook.h"
+#include "gui/lookandfeel/buttons/IconButtons.h"
+#include "gui/lookandfeel/buttons/Switches.h"
+#include "gui/lookandfeel/buttons/TextButtons.h"
+#include "gui/lookandfeel/buttons/TopBarButtons.h"
+#include "gui/lookandfeel/knobs/FlatKnobs.h"
+#include "gui/lookandfeel/knobs/ModKnob.h"
+#include "gui/lookandfeel/knobs/NumbBoxSlider.h"
+#include "gui/lookandfeel/knobs/ParamKnobs.h"
+#include "gui/lookandfeel/labels/Labels.h"
 #include "gui/lookandfeel/menus/FlatMenus.h"
+#include "gui/lookandfeel/sliders/LinearSliders.h"
 
 namespace marvolen
 {
@@ -23,65 +33,65 @@ struct Looks
     ZuCLAF_FlatMenu2 flatMenu2;
 
     // Knobs
-    Marvolen_CLAF_Base paramKnobUni;          // Marvolen_CLAF_DelayPanelParamKnob_UniType
-    Marvolen_CLAF_Base paramKnobBi;           // Marvolen_CLAF_DelayPanelParamKnob_BiType
-    Marvolen_CLAF_Base delayPanelFlatKnobUni; // Marvolen_DelayPanelFlatKnobUni
-    Marvolen_CLAF_Base delayPanelFlatKnobBi;  // Marvolen_DelayPanelFlatKnobBi
-    Marvolen_CLAF_Base modKnobBi;             // Marvolen_CLAF_ModKnob_Bi
-    Marvolen_CLAF_Base flatKnobUni;           // Marvolen_CLAF_FlatKnob_Uni
-    Marvolen_CLAF_Base vowelKnob;             // Marvolen_CLAF_VowelKnob
-    Marvolen_CLAF_Base numbBoxSlider;         // ZuCLAF_NumbBoxSlider
+    Marvolen_CLAF_DelayPanelParamKnob_UniType paramKnobUni;
+    Marvolen_CLAF_DelayPanelParamKnob_BiType paramKnobBi;
+    Marvolen_DelayPanelFlatKnobUni delayPanelFlatKnobUni;
+    Marvolen_DelayPanelFlatKnobBi delayPanelFlatKnobBi;
+    Marvolen_CLAF_ModKnob_Bi modKnobBi;
+    Marvolen_CLAF_FlatKnob_Uni flatKnobUni;
+    Marvolen_CLAF_VowelKnob vowelKnob;
+    ZuCLAF_NumbBoxSlider numbBoxSlider;
 
     // Linear sliders
-    Marvolen_CLAF_Base ctrlSlider;     // ZuCLAF_CtrlSlider
-    Marvolen_CLAF_Base flatSlider;     // ZuCLAF_FlatSlider
-    Marvolen_CLAF_Base smoothSlider;   // Marvolen_CLAF_SmoothSlider
-    Marvolen_CLAF_Base panSlider;      // ZuCLAF_PanSlider
-    Marvolen_CLAF_Base svfMorphSlider; // ZuCLAF_SvfMorphSlider
+    ZuCLAF_CtrlSlider ctrlSlider;
+    ZuCLAF_FlatSlider flatSlider;
+    Marvolen_CLAF_SmoothSlider smoothSlider;
+    ZuCLAF_PanSlider panSlider;
+    ZuCLAF_SvfMorphSlider svfMorphSlider;
 
     // Labels
-    Marvolen_CLAF_Base panelSectionLabel;    // Marvolen_PanelSectionLabel
-    Marvolen_CLAF_Base delayModeTabLabel;    // Marvolen_CLAF_DelayModeTabLabel
-    Marvolen_CLAF_Base stepLedLabel;         // ZuCLAF_StepLedLabel
-    Marvolen_CLAF_Base normalLabel;          // ZuCLAF_NormalLabel
-    Marvolen_CLAF_Base timeDispLabel;        // ZuCLAF_TimeDispLabel
-    Marvolen_CLAF_Base pmDelayTimeDispLabel; // ZuCLAF_PMDelay_TimeDispLabel
+    Marvolen_PanelSectionLabel panelSectionLabel;
+    Marvolen_CLAF_DelayModeTabLabel delayModeTabLabel;
+    ZuCLAF_StepLedLabel stepLedLabel;
+    ZuCLAF_NormalLabel normalLabel;
+    ZuCLAF_TimeDispLabel timeDispLabel;
+    ZuCLAF_PMDelay_TimeDispLabel pmDelayTimeDispLabel;
 
     // Buttons that show their text
-    Marvolen_CLAF_Base filterModeButton;       // Marvolen_FilterModeButton
-    Marvolen_CLAF_Base filterModeButton2;      // Marvolen_CLAF_FilterModeButton2
-    Marvolen_CLAF_Base delayPanelButton;       // Marvolen_CLAF_DelayPanelButton
-    Marvolen_CLAF_Base flatButton;             // Marvolen_CLAF_FlatButton
-    Marvolen_CLAF_Base freezeButton;           // ZuCLAF_FreezeButton
-    Marvolen_CLAF_Base vowelButton;            // ZuCLAF_VowelButton
-    Marvolen_CLAF_Base timeMulButton;          // ZuCLAF_TimeMulButton
-    Marvolen_CLAF_Base tapOnOffButton;         // ZuCLAF_TapOnOffButton
-    Marvolen_CLAF_Base delayModeButton;        // Marvolen_CLAF_DelayModeButton
-    Marvolen_CLAF_Base rndRstButton;           // ZuCLAF_RndRstButton
-    Marvolen_CLAF_Base rndRstButton2;          // ZuCLAF_RndRstButton2
-    Marvolen_CLAF_Base randomizerWndwButton;   // Marvolen_CLAF_RandomizerWndwButton
-    Marvolen_CLAF_Base randomizerRndRstButton; // Marvolen_CLAF_RandomizerRndRstButton
-    Marvolen_CLAF_Base compareCopyButton;      // ZuCALF_CompareCopyButton
+    Marvolen_FilterModeButton filterModeButton;
+    Marvolen_CLAF_FilterModeButton2 filterModeButton2;
+    Marvolen_CLAF_DelayPanelButton delayPanelButton;
+    Marvolen_CLAF_FlatButton flatButton;
+    ZuCLAF_FreezeButton freezeButton;
+    ZuCLAF_VowelButton vowelButton;
+    ZuCLAF_TimeMulButton timeMulButton;
+    ZuCLAF_TapOnOffButton tapOnOffButton;
+    Marvolen_CLAF_DelayModeButton delayModeButton;
+    ZuCLAF_RndRstButton rndRstButton;
+    ZuCLAF_RndRstButton2 rndRstButton2;
+    Marvolen_CLAF_RandomizerWndwButton randomizerWndwButton;
+    Marvolen_CLAF_RandomizerRndRstButton randomizerRndRstButton;
+    ZuCALF_CompareCopyButton compareCopyButton;
 
     // Switches
-    Marvolen_CLAF_Base fxFuncOnOffButton;       // Marvolen_CLAF_FxFuncOnOffButton
-    Marvolen_CLAF_Base fxPrePostButton;         // Marvolen_FxPrePostButton
-    Marvolen_CLAF_Base duckerSourceInOutButton; // Marvolen_DuckerSourceInOutButton
-    Marvolen_CLAF_Base plusMinusButton;         // Marvolen_CLAF_PlusMinusButton
-    Marvolen_CLAF_Base panLocationButton;       // Marvolen_CLAF_PanLocationButton
-    Marvolen_CLAF_Base gridButton;              // ZuCLAF_GridButton
-    Marvolen_CLAF_Base freezeRevButton;         // ZuCLAF_FreezeRevButton
+    Marvolen_CLAF_FxFuncOnOffButton fxFuncOnOffButton;
+    Marvolen_FxPrePostButton fxPrePostButton;
+    Marvolen_DuckerSourceInOutButton duckerSourceInOutButton;
+    Marvolen_CLAF_PlusMinusButton plusMinusButton;
+    Marvolen_CLAF_PanLocationButton panLocationButton;
+    ZuCLAF_GridButton gridButton;
+    ZuCLAF_FreezeRevButton freezeRevButton;
 
     // Icon buttons
-    Marvolen_CLAF_Base onOffButton;   // ZuCLAF_OnOffButton
-    Marvolen_CLAF_Base arrowButton;   // ZuCLAF_ArrowButton
-    Marvolen_CLAF_Base lockButton;    // ZuCLAF_LockButton
-    Marvolen_CLAF_Base lfoWaveButton; // ZuCLAF_LfoWaveButton
+    ZuCLAF_OnOffButton onOffButton;
+    ZuCLAF_ArrowButton arrowButton;
+    ZuCLAF_LockButton lockButton;
+    ZuCLAF_LfoWaveButton lfoWaveButton;
 
     // The top bar
-    Marvolen_CLAF_Base menuButton;     // Marvolen_CLAF_MenuButton
-    Marvolen_CLAF_Base compareButton;  // ZuCLAF_CompareButton
-    Marvolen_CLAF_Base undoRedoButton; // ZuCLAF_UndoRedoButton
+    Marvolen_CLAF_MenuButton menuButton;
+    ZuCLAF_CompareButton compareButton;
+    ZuCLAF_UndoRedoButton undoRedoButton;
 };
 
 using SharedLooks = juce::SharedResourcePointer<Looks>;

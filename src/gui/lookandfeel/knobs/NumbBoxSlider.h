@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gui/lookandfeel/knobs/KnobLook.h"
+
+namespace marvolen
+{
+/** A rotary slider from 0 to 1 shown as a bar behind its name and value. */
+class ZuCLAF_NumbBoxSlider final : public KnobLook
+{
+    void drawKnob (juce::Graphics& g, const Knob& knob) const override;
+};
+} // namespace marvolen
