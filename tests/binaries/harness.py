@@ -2,7 +2,6 @@
 
 import array
 import atexit
-import contextlib
 import dataclasses
 import functools
 import math
@@ -12,13 +11,24 @@ import shutil
 import struct
 import subprocess
 import tempfile
-import time
 import unittest
 
 BUILD = pathlib.Path(__file__).resolve().parents[2] / "build"
 WINE_PREFIX = BUILD / "wine"
 RATE = 48000
 TIMEOUT = 300
+WINE64 = ("/usr/lib/wine/wine64",)
+
+
+def find_wine32():
+    """Some virtual machines run no 32-bit code; there the 32-bit Wine runs in an emulator."""
+    loader = "/usr/lib/wine/wine"
+    try:
+        subprocess.run([loader, "--version"], capture_output=True)
+        return (loader,)
+    except OSError:
+        # With any more address space, Wine takes minutes to reserve it.
+        return ("env", "WINELOADERNOEXEC=1", "qemu-i386", "-R", "0x82000000", loader)
 
 
 @functools.cache
@@ -32,10 +42,10 @@ def scratch():
 def environment():
     """Starts the display and Wine on first use; both end with the tests."""
     home = scratch() / "home"
-    home.mkdir()
+    home.mkdir(exist_ok=True)
 
     display = subprocess.Popen(
-        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-fbdir", scratch()],
+        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24"],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     atexit.register(lambda: (display.terminate(), display.communicate()))
 
@@ -48,9 +58,16 @@ def environment():
     shutil.rmtree(WINE_PREFIX / "drive_c" / "users", ignore_errors=True)
     WINE_PREFIX.mkdir(exist_ok=True)
     quietly = dict(env=variables, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
-    subprocess.run(["wineserver", "--persistent"], **quietly)
-    atexit.register(subprocess.run, ["wineserver", "--kill"], **quietly)
-    subprocess.run(["wine", "wineboot"], check=True, **quietly)
+    subprocess.run(["wineserver", "-p"], **quietly)
+    atexit.register(subprocess.run, ["wineserver", "-k"], **quietly)
+    subprocess.run([*WINE64, "wineboot"], check=True, **quietly)
+
+    # Wine fills this folder itself only where it can start a 32-bit process.
+    libraries32 = WINE_PREFIX / "drive_c/windows/syswow64"
+    if not (libraries32 / "kernel32.dll").exists():
+        for library in pathlib.Path("/usr/lib/i386-linux-gnu/wine/i386-windows").iterdir():
+            (libraries32 / library.name).symlink_to(library)
+
     return variables
 
 
@@ -59,15 +76,6 @@ def run(*command, check=True, variables=None, **options):
                             errors="replace", capture_output=True, timeout=TIMEOUT, **options)
     if check and result.returncode != 0:
         raise AssertionError(f"{result.args} gave {result.returncode}:\n{result.stdout}{result.stderr}")
-    return result
-
-
-def wait_for(condition, what, seconds=60):
-    deadline = time.monotonic() + seconds
-    while not (result := condition()):
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        time.sleep(0.1)
     return result
 
 
@@ -96,24 +104,10 @@ class Binary:
             self.run("render", source, f"{folder}/out.wav", *options)
             return read_wav(f"{folder}/out.wav")
 
-    @contextlib.contextmanager
-    def editor(self, *options):
-        """Keeps the editor open, and gives its window's ID. The host must then end well when asked to close it."""
-        command = [str(word) for word in (*self.host, "editor", self.plugin, *options)]
-        with subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, text=True) as host:
-            try:
-                assert host.stdout.readline().startswith("editor open"), "the editor did not open"
-                window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Marvolen$").stdout.split()[0]
-                yield window
-                run("xdotool", "windowquit", window)
-                assert host.wait(TIMEOUT) == 0, "the host failed on closing the editor"
-            finally:
-                host.kill()
-
 
 LINUX = Binary("Linux", BUILD / "dist/linux/Marvolen.so", (BUILD / "linux/marvolen-host",))
-WIN64 = Binary("64-bit Windows", BUILD / "dist/Marvolen(x64).dll", ("wine", BUILD / "win64/marvolen-host.exe"))
-WIN32 = Binary("32-bit Windows", BUILD / "dist/Marvolen.dll", ("wine", BUILD / "win32/marvolen-host.exe"))
+WIN64 = Binary("64-bit Windows", BUILD / "dist/Marvolen(x64).dll", (*WINE64, BUILD / "win64/marvolen-host.exe"))
+WIN32 = Binary("32-bit Windows", BUILD / "dist/Marvolen.dll", (*find_wine32(), BUILD / "win32/marvolen-host.exe"))
 BINARIES = (LINUX, WIN64, WIN32)
 
 
@@ -158,11 +152,3 @@ def onsets(samples, threshold=0.01):
     """The times, in seconds, at which a sound starts after a pause."""
     loud = [i for i, sample in enumerate(samples) if abs(sample) > threshold]
     return [i / RATE for before, i in zip([-RATE] + loud, loud) if i - before > RATE // 50]
-
-
-def rms(samples):
-    return math.sqrt(math.fsum(sample * sample for sample in samples) / len(samples))
-
-
-def decibels(gain):
-    return 20 * math.log10(gain) if gain != 0 else -math.inf

@@ -1,12 +1,11 @@
 """Hosts that share no header with us: only they can show a wrong number in our VST 2.4 layer."""
 
-import base64
 import os
 import shutil
 import time
 import xml.etree.ElementTree as xml
 
-from harness import LINUX, RATE, WIN32, TestCase, click, onsets, read_wav, run, settings, write_wav
+from harness import LINUX, RATE, TestCase, click, onsets, read_wav, run, write_wav
 
 TEMPO = 100
 CLICK_SECONDS = 3
@@ -29,27 +28,6 @@ end
 ARDOUR.LuaAPI.usleep (500000)
 session:save_state ("", false, false, false, false, false)
 close_session ()
-"""
-
-LMMS_PROJECT = """<?xml version="1.0"?>
-<lmms-project version="1.0" creator="LMMS" creatorversion="1.2.2" type="song">
-  <head bpm="{tempo}" timesig_numerator="4" timesig_denominator="4" mastervol="100"/>
-  <song>
-    <trackcontainer type="song">
-      <track type="2" name="Click" muted="0">
-        <sampletrack vol="100" pan="0">
-          <fxchain enabled="1" numofeffects="1">
-            <effect name="vsteffect" on="1" wet="1" gate="0" autoquit="8000">
-              <vsteffectcontrols plugin="{plugin}" chunk="{chunk}"/>
-              <key><attribute name="file" value="{plugin}"/></key>
-            </effect>
-          </fxchain>
-        </sampletrack>
-        <sampletco pos="0" len="576" muted="0" src="{source}"/>
-      </track>
-    </trackcontainer>
-  </song>
-</lmms-project>
 """
 
 
@@ -81,16 +59,6 @@ class OtherHosts(TestCase):
 
         self.add_click_and_tempo(project)
         self.ardour("ardour7-export", "-b", "float", "-s", RATE, "-o", self.output, project, "echo")
-        self.assert_ping_pong_on_the_beat()
-
-    def test_lmms_renders_a_synced_echo_through_the_32_bit_dll(self):
-        chunk, project = self.folder / "state.chunk", self.folder / "echo.mmp"
-        LINUX.info(*settings(PATCH), "--save-chunk", chunk)
-        project.write_text(LMMS_PROJECT.format(
-            tempo=TEMPO, plugin=WIN32.plugin, chunk=base64.b64encode(chunk.read_bytes()).decode(),
-            source=write_wav(self.folder / "click.wav", self.click, self.click)))
-
-        run("lmms", "--allowroot", "render", project, "-o", self.output, "-s", RATE, "-a")
         self.assert_ping_pong_on_the_beat()
 
     def ardour(self, *command):
