@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/editor/TopBar.h"
+
+namespace marvolen
+{
+/** Fills the window: the frame, the top bar and the section panels. */
+class Marvolen_GuiMain final : public Marvolen_GuiCommon
+{
+public:
+    /** The listener hears the buttons that give a command instead of setting a parameter. */
+    Marvolen_GuiMain (MarvolenAudioProcessor& processor, juce::Button::Listener& commands);
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    void paintFrame (juce::Graphics& g) const;
+
+    TopBar topBar;
+};
+} // namespace marvolen

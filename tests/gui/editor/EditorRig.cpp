@@ -1,0 +1,144 @@
+#include "gui/editor/EditorRig.h"
+
+namespace marvolen::test
+{
+namespace
+{
+/** JUCE's windows use atoms that a window manager would have made. A bare X server forgets them with its last
+    client, so the connection stays open. */
+void standInForWindowManager()
+{
+    static juce::DynamicLibrary xlib ("libX11.so.6");
+    const auto openDisplay = reinterpret_cast<void* (*) (const char*)> (xlib.getFunction ("XOpenDisplay"));
+    const auto internAtom = reinterpret_cast<long (*) (void*, const char*, int)> (xlib.getFunction ("XInternAtom"));
+    static void* const display = openDisplay (nullptr);
+
+    ASSERT_NE (display, nullptr) << "The editor's tests need an X display";
+
+    for (const auto* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "WM_STATE",
+                              "WM_CHANGE_STATE", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE" })
+        internAtom (display, name, 0);
+}
+
+struct XServerSetUp final : testing::Environment
+{
+    void SetUp() override { standInForWindowManager(); }
+};
+
+const auto* const xServerSetUp = testing::AddGlobalTestEnvironment (new XServerSetUp); // GoogleTest owns it
+} // namespace
+
+bool isShown (const juce::Component& component)
+{
+    const auto* parent = component.getParentComponent();
+    return component.isVisible() && (parent == nullptr || isShown (*parent));
+}
+
+juce::Image snapshot (juce::Component& component)
+{
+    return component.createComponentSnapshot (component.getLocalBounds());
+}
+
+EditorRig::EditorRig()
+{
+    reopenEditor();
+}
+
+void EditorRig::reopenEditor()
+{
+    editor.reset();
+
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    editor = std::make_unique<MarvolenAudioProcessorEditor> (processor, std::move (scripted));
+    editor->setVisible (true);
+    settle();
+}
+
+bool EditorRig::answersTo (const juce::Component& component, const juce::String& idOrText)
+{
+    const auto* button = dynamic_cast<const juce::Button*> (&component);
+    return component.getComponentID() == idOrText || (button != nullptr && button->getButtonText() == idOrText);
+}
+
+void EditorRig::useMouse (juce::Component& target, juce::Point<int> from, juce::Point<int> to, int numClicks)
+{
+    auto* hit = editor->getComponentAt (editor->getLocalPoint (&target, from));
+    ASSERT_TRUE (hit == &target || target.isParentOf (hit))
+        << "The mouse cannot reach " << target.getComponentID() << " " << target.getName();
+
+    const auto start = hit->getLocalPoint (&target, from).toFloat();
+    const auto end = hit->getLocalPoint (&target, to).toFloat();
+    const auto now = juce::Time::getCurrentTime();
+
+    const auto eventAt = [&] (juce::Point<float> position)
+    {
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position,
+                                 juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, hit, hit, now,
+                                 start, now, numClicks, position != start);
+    };
+
+    hit->mouseDown (eventAt (start));
+
+    if (end != start)
+        hit->mouseDrag (eventAt (end));
+
+    hit->mouseUp (eventAt (end));
+
+    if (numClicks == 2)
+        hit->mouseDoubleClick (eventAt (end));
+}
+
+void EditorRig::click (juce::Component& target)
+{
+    dragBy (target, {});
+}
+
+void EditorRig::doubleClick (juce::Component& target)
+{
+    const auto centre = target.getLocalBounds().getCentre();
+    useMouse (target, centre, centre, 2);
+    settle();
+}
+
+void EditorRig::drag (juce::Component& target, juce::Point<int> from, juce::Point<int> to)
+{
+    useMouse (target, from, to, 1);
+    settle();
+}
+
+void EditorRig::dragBy (juce::Component& target, juce::Point<int> distance)
+{
+    const auto centre = target.getLocalBounds().getCentre();
+    drag (target, centre, centre + distance);
+}
+
+void EditorRig::chooseFromMenu (juce::Component& opener, int itemId)
+{
+    // The loop must not run on once the menu is up: it closes by itself in a program that has no focus.
+    const auto centre = opener.getLocalBounds().getCentre();
+    useMouse (opener, centre, centre, 1);
+    ASSERT_TRUE (loop.runUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+
+    juce::Component::getCurrentlyModalComponent()->exitModalState (itemId);
+    settle();
+}
+
+void EditorRig::settle()
+{
+    constexpr int longestChain = 6;
+
+    for (int link = 0; link < longestChain; ++link)
+    {
+        const auto delivered = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+        ASSERT_TRUE (loop.runUntil ([&] { return *delivered; }));
+    }
+}
+
+void EditorRig::setPlainValue (ParamId id, float value)
+{
+    processor.setParameterValue (id, normalise (id, value));
+    settle();
+}
+} // namespace marvolen::test
