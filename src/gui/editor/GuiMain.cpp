@@ -56,7 +56,8 @@ void Marvolen_GuiMain::paintFrame (juce::Graphics& g) const
     const int inset = EditorLayout::marginFor (getWidth()) + std::max (2, scaledWidth (frameLineRatio * 0.5f));
     const auto frame = getLocalBounds().reduced (inset).toFloat();
 
-    g.strokePath (withCutCorner (frame, frame.getRight() - scaledWidthF (0.973f), frame.getBottom() - scaledHeightF (0.958f)),
-                  juce::PathStrokeType (std::max (2.0f, scaledWidthF (frameLineRatio))));
+    g.strokePath (
+        withCutCorner (frame, frame.getRight() - scaledWidthF (0.973f), frame.getBottom() - scaledHeightF (0.958f)),
+        juce::PathStrokeType (std::max (2.0f, scaledWidthF (frameLineRatio))));
 }
 } // namespace marvolen

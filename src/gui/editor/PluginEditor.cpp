@@ -111,7 +111,8 @@ void MarvolenAudioProcessorEditor::showPresetMenu (juce::Button& target)
 
 void MarvolenAudioProcessorEditor::stepPreset (bool forward)
 {
-    if (const int id = presets.stepPreset (forward, plugin.getCurrentPresetPath(), plugin.getPresetFolderPath()); id > 0)
+    if (const int id = presets.stepPreset (forward, plugin.getCurrentPresetPath(), plugin.getPresetFolderPath());
+        id > 0)
         workflow.loadPreset (presets.getPresetFile (id));
 }
 

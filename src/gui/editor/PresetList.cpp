@@ -10,7 +10,8 @@ using Files = juce::Array<juce::File>;
 
 Files sortedByPath (Files files)
 {
-    std::stable_sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b)
+    std::stable_sort (files.begin(), files.end(),
+                      [] (const juce::File& a, const juce::File& b)
                       { return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0; });
     return files;
 }

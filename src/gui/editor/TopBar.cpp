@@ -87,8 +87,10 @@ void TopBar::resized()
 
     placeFrom (scaledWidth (0.135f), { { &compareButton, 0.05f }, { &copyButton, 0.05f } });
     placeFrom (scaledWidth (0.27f), { { &versionLabel, 0.07f } });
-    placeFrom (versionLabel.getRight() + gap + scaledWidth (0.113f) + gap,
-               { { &menuButton, 0.065f }, { &presetButton, 0.185f }, { &previousPresetButton, 0.017f }, { &nextPresetButton, 0.017f } });
+    placeFrom (versionLabel.getRight() + gap + scaledWidth (0.113f) + gap, { { &menuButton, 0.065f },
+                                                                             { &presetButton, 0.185f },
+                                                                             { &previousPresetButton, 0.017f },
+                                                                             { &nextPresetButton, 0.017f } });
     placeFrom (scaledWidth (0.79f), { { &undoButton, 0.04f }, { &redoButton, 0.04f } });
 }
 } // namespace marvolen

@@ -9,7 +9,7 @@ namespace
 void standInForWindowManager()
 {
     static juce::DynamicLibrary xlib ("libX11.so.6");
-    const auto openDisplay = reinterpret_cast<void* (*) (const char*)> (xlib.getFunction ("XOpenDisplay"));
+    const auto openDisplay = reinterpret_cast<void* (*)(const char*)> (xlib.getFunction ("XOpenDisplay"));
     const auto internAtom = reinterpret_cast<long (*) (void*, const char*, int)> (xlib.getFunction ("XInternAtom"));
     static void* const display = openDisplay (nullptr);
 
@@ -89,9 +89,16 @@ void EditorRig::useMouse (juce::Component& target, juce::Point<int> from, juce::
         hit->mouseDoubleClick (eventAt (end));
 }
 
+void EditorRig::press (juce::Component& target)
+{
+    const auto centre = target.getLocalBounds().getCentre();
+    useMouse (target, centre, centre, 1);
+}
+
 void EditorRig::click (juce::Component& target)
 {
-    dragBy (target, {});
+    press (target);
+    settle();
 }
 
 void EditorRig::doubleClick (juce::Component& target)
@@ -116,8 +123,7 @@ void EditorRig::dragBy (juce::Component& target, juce::Point<int> distance)
 void EditorRig::chooseFromMenu (juce::Component& opener, int itemId)
 {
     // The loop must not run on once the menu is up: it closes by itself in a program that has no focus.
-    const auto centre = opener.getLocalBounds().getCentre();
-    useMouse (opener, centre, centre, 1);
+    press (opener);
     ASSERT_TRUE (loop.runUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
 
     juce::Component::getCurrentlyModalComponent()->exitModalState (itemId);

@@ -78,6 +78,10 @@ protected:
 
     /** Clicks a button or box, and picks the item with this id from the menu that opens. */
     void chooseFromMenu (juce::Component& opener, int itemId);
+    void choose (MenuCommand command) { chooseFromMenu (find ("menu"), static_cast<int> (command)); }
+
+    /** Clicks without settling. */
+    void press (juce::Component& target);
 
     /** Delivers the notifications that are waiting, and those that they cause. */
     void settle();
