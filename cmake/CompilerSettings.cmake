@@ -14,6 +14,8 @@ add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off)
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     # 32-bit hosts call in with a stack aligned to 4 bytes only.
     add_compile_options(-mstackrealign)
+    # The heap there aligns to 8 bytes, while the compiler would count on the 16 that SSE members need.
+    add_compile_options(-faligned-new=8)
 endif()
 
 if(WIN32)
