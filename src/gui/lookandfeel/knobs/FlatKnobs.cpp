@@ -7,7 +7,7 @@ namespace marvolen
 namespace
 {
 /** The outline of a thick arc with round ends, just inside the dial. */
-juce::Path roundedArc (const Knob& knob, float fromAngle, float toAngle)
+juce::Path roundedArc (const PaintedKnob& knob, float fromAngle, float toAngle)
 {
     const auto [centre, radius] = dialOf (knob);
     const juce::PathStrokeType stroke (0.088f * knob.area.getWidth(), juce::PathStrokeType::curved,
@@ -19,13 +19,13 @@ juce::Path roundedArc (const Knob& knob, float fromAngle, float toAngle)
     return outline;
 }
 
-juce::Colour captionColour (const Knob& knob)
+juce::Colour captionColour (const PaintedKnob& knob)
 {
     return knob.isHovered() ? knob.trackColour() : knob.trackColour().withAlpha (0.5f);
 }
 
 /** All that does not move with the value. */
-void drawFace (juce::Graphics& g, const Knob& knob, const juce::Path& track)
+void drawFace (juce::Graphics& g, const PaintedKnob& knob, const juce::Path& track)
 {
     const auto dial = dialOf (knob);
     const auto colour = knob.trackColour();
@@ -45,7 +45,7 @@ void drawFace (juce::Graphics& g, const Knob& knob, const juce::Path& track)
 }
 } // namespace
 
-void Marvolen_DelayPanelFlatKnobUni::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_DelayPanelFlatKnobUni::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     drawFace (g, knob, roundedArc (knob, trackStart, trackEnd));
 
@@ -54,7 +54,7 @@ void Marvolen_DelayPanelFlatKnobUni::drawKnob (juce::Graphics& g, const Knob& kn
                    knob.trackColour().brighter (0.15f).withAlpha (1.0f));
 }
 
-void Marvolen_DelayPanelFlatKnobBi::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_DelayPanelFlatKnobBi::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     constexpr float gap = 0.08f * halfTurn; // on either side of twelve o'clock
     constexpr float top = 2.0f * halfTurn;
@@ -70,7 +70,7 @@ void Marvolen_DelayPanelFlatKnobBi::drawKnob (juce::Graphics& g, const Knob& kno
     drawSideLabels (g, knob, captionColour (knob));
 }
 
-void Marvolen_CLAF_FlatKnob_Uni::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_CLAF_FlatKnob_Uni::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     constexpr float ringInside = 0.76f;
     const Circle dial { dialOf (knob).centre, 0.37f * knob.area.getHeight() };

@@ -5,7 +5,7 @@
 namespace marvolen
 {
 /** A rotary slider as it is being painted. Angles are in radians, clockwise from twelve o'clock. */
-struct Knob
+struct PaintedKnob
 {
     juce::Slider& slider;
     juce::Rectangle<int> area;
@@ -35,6 +35,6 @@ public:
     }
 
 private:
-    virtual void drawKnob (juce::Graphics& g, const Knob& knob) const = 0;
+    virtual void drawKnob (juce::Graphics& g, const PaintedKnob& knob) const = 0;
 };
 } // namespace marvolen

@@ -18,7 +18,7 @@ juce::Path Circle::mirroredSegments (float fromAngle, float toAngle, float inner
     return path;
 }
 
-Circle dialOf (const Knob& knob)
+Circle dialOf (const PaintedKnob& knob)
 {
     const auto area = knob.area.toFloat();
     return { area.getRelativePoint (0.5f, 0.62f), 0.46f * area.getWidth() };
@@ -36,7 +36,7 @@ void fillShape (juce::Graphics& g, const juce::Path& shape, juce::Colour colour)
     g.fillPath (shape);
 }
 
-void drawHoverBrackets (juce::Graphics& g, const Knob& knob, juce::Colour colour, float length, float thickness)
+void drawHoverBrackets (juce::Graphics& g, const PaintedKnob& knob, juce::Colour colour, float length, float thickness)
 {
     if (! knob.isHovered())
         return;
@@ -46,7 +46,7 @@ void drawHoverBrackets (juce::Graphics& g, const Knob& knob, juce::Colour colour
     drawCornerBrackets (g, bounds, truncated (length, bounds.getWidth()), thickness * knob.area.getWidth());
 }
 
-void drawKnobCaption (juce::Graphics& g, const Knob& knob, const CaptionStyle& style, juce::Colour colour)
+void drawKnobCaption (juce::Graphics& g, const PaintedKnob& knob, const CaptionStyle& style, juce::Colour colour)
 {
     const auto bounds = knob.slider.getLocalBounds();
     const auto strip =
@@ -57,7 +57,7 @@ void drawKnobCaption (juce::Graphics& g, const Knob& knob, const CaptionStyle& s
     drawFittedLine (g, knob.slider.getName(), strip);
 }
 
-void drawCentreMarker (juce::Graphics& g, const Knob& knob)
+void drawCentreMarker (juce::Graphics& g, const PaintedKnob& knob)
 {
     const int width = knob.slider.getWidth(), height = knob.slider.getHeight();
     const int top = truncated (0.23f, height);
@@ -68,7 +68,7 @@ void drawCentreMarker (juce::Graphics& g, const Knob& knob)
     fillShape (g, marker, knob.isCentred() ? knob.trackColour() : knob.trackColour().darker (0.6f));
 }
 
-void drawSideLabels (juce::Graphics& g, const Knob& knob, juce::Colour captionColour)
+void drawSideLabels (juce::Graphics& g, const PaintedKnob& knob, juce::Colour captionColour)
 {
     constexpr std::array signedNames { "Width", "Low", "Mid", "High", "Gain" };
     const auto name = knob.slider.getName();

@@ -25,7 +25,7 @@ struct Circle
 };
 
 /** The outer circle of a knob that has a caption above it. */
-Circle dialOf (const Knob& knob);
+Circle dialOf (const PaintedKnob& knob);
 
 /** The square in the middle of the dial that is nearly as high as its track. */
 juce::Rectangle<float> bodyOf (const Circle& dial, const juce::Path& track);
@@ -33,7 +33,7 @@ juce::Rectangle<float> bodyOf (const Circle& dial, const juce::Path& track);
 void fillShape (juce::Graphics& g, const juce::Path& shape, juce::Colour colour);
 
 /** Only while the knob is hovered. The sizes are fractions of its width. */
-void drawHoverBrackets (juce::Graphics& g, const Knob& knob, juce::Colour colour, float length = 0.13f,
+void drawHoverBrackets (juce::Graphics& g, const PaintedKnob& knob, juce::Colour colour, float length = 0.13f,
                         float thickness = 0.05f);
 
 struct CaptionStyle
@@ -45,9 +45,9 @@ struct CaptionStyle
 };
 
 /** The slider's name, in a strip along its top. */
-void drawKnobCaption (juce::Graphics& g, const Knob& knob, const CaptionStyle& style, juce::Colour colour);
+void drawKnobCaption (juce::Graphics& g, const PaintedKnob& knob, const CaptionStyle& style, juce::Colour colour);
 
 /** The marks of a bipolar knob: a triangle that lights up at the centre, and for some names a label at either end. */
-void drawCentreMarker (juce::Graphics& g, const Knob& knob);
-void drawSideLabels (juce::Graphics& g, const Knob& knob, juce::Colour captionColour);
+void drawCentreMarker (juce::Graphics& g, const PaintedKnob& knob);
+void drawSideLabels (juce::Graphics& g, const PaintedKnob& knob, juce::Colour captionColour);
 } // namespace marvolen

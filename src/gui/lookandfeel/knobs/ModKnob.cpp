@@ -5,7 +5,7 @@
 
 namespace marvolen
 {
-void Marvolen_CLAF_ModKnob_Bi::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_CLAF_ModKnob_Bi::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     constexpr float ringInside = 0.74f;
     const int radius = std::max (0, std::min (knob.area.getWidth(), knob.area.getHeight()) / 2 - 2);

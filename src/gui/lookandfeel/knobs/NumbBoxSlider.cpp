@@ -16,7 +16,7 @@ juce::String readout (const juce::String& name, double value)
 }
 } // namespace
 
-void ZuCLAF_NumbBoxSlider::drawKnob (juce::Graphics& g, const Knob& knob) const
+void ZuCLAF_NumbBoxSlider::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     const auto bounds = knob.slider.getLocalBounds();
     const double value = knob.slider.getValue();

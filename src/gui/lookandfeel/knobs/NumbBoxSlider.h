@@ -7,6 +7,6 @@ namespace marvolen
 /** A rotary slider from 0 to 1 shown as a bar behind its name and value. */
 class ZuCLAF_NumbBoxSlider final : public KnobLook
 {
-    void drawKnob (juce::Graphics& g, const Knob& knob) const override;
+    void drawKnob (juce::Graphics& g, const PaintedKnob& knob) const override;
 };
 } // namespace marvolen

@@ -10,19 +10,19 @@ namespace
 constexpr float ringInside = 0.87f; // of the dial's radius
 const juce::Colour bodyColour { 0xFF303030 }, faceColour { 0xFF373737 };
 
-juce::Colour captionColour (const Knob& knob)
+juce::Colour captionColour (const PaintedKnob& knob)
 {
     return knob.isHovered() ? knob.trackColour() : knob.textColour();
 }
 
-void drawRing (juce::Graphics& g, const Knob& knob, const Circle& dial, const juce::Path& track)
+void drawRing (juce::Graphics& g, const PaintedKnob& knob, const Circle& dial, const juce::Path& track)
 {
     fillShape (g, dial.segment (-0.8f * halfTurn, -1.2f * halfTurn, ringInside), knob.ringColour().brighter (0.3f));
     fillShape (g, track, knob.ringColour());
 }
 
 /** Returns the place of the body. */
-juce::Rectangle<float> drawUnipolarRing (juce::Graphics& g, const Knob& knob)
+juce::Rectangle<float> drawUnipolarRing (juce::Graphics& g, const PaintedKnob& knob)
 {
     const auto dial = dialOf (knob);
     const auto track = dial.segment (trackStart, trackEnd, ringInside);
@@ -48,7 +48,7 @@ void drawBody (juce::Graphics& g, juce::Rectangle<float> body, juce::Colour face
     g.fillEllipse (groove.reduced (0.91f));
 }
 
-void drawPointerBar (juce::Graphics& g, const Knob& knob)
+void drawPointerBar (juce::Graphics& g, const PaintedKnob& knob)
 {
     const auto [centre, radius] = dialOf (knob);
     const float thickness = 0.21f * radius;
@@ -63,7 +63,7 @@ void drawPointerBar (juce::Graphics& g, const Knob& knob)
 }
 } // namespace
 
-void Marvolen_CLAF_DelayPanelParamKnob_UniType::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_CLAF_DelayPanelParamKnob_UniType::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     drawHoverBrackets (g, knob, knob.hoverColour());
     const auto body = drawUnipolarRing (g, knob);
@@ -75,7 +75,7 @@ void Marvolen_CLAF_DelayPanelParamKnob_UniType::drawKnob (juce::Graphics& g, con
     drawKnobCaption (g, knob, { typefaces::medium }, captionColour (knob));
 }
 
-void Marvolen_CLAF_DelayPanelParamKnob_BiType::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_CLAF_DelayPanelParamKnob_BiType::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     const auto dial = dialOf (knob);
     const auto track = dial.mirroredSegments (trackStart, 1.95f * halfTurn, ringInside);
@@ -94,7 +94,7 @@ void Marvolen_CLAF_DelayPanelParamKnob_BiType::drawKnob (juce::Graphics& g, cons
     drawKnobCaption (g, knob, { typefaces::medium }, captionColour (knob));
 }
 
-void Marvolen_CLAF_VowelKnob::drawKnob (juce::Graphics& g, const Knob& knob) const
+void Marvolen_CLAF_VowelKnob::drawKnob (juce::Graphics& g, const PaintedKnob& knob) const
 {
     if (knob.isHovered())
     {
