@@ -19,6 +19,12 @@ inline float amountCurve (float knob)
     return (std::exp (std::log (20.0f) * knob) - 1.0f) / 19.0f;
 }
 
+/** From 0 to 1 too, with the fine control at the high end. */
+inline float mirroredAmountCurve (float knob)
+{
+    return 1.0f - amountCurve (1.0f - knob);
+}
+
 /** From low to high in equal ratios, for times and frequencies. */
 inline float logCurve (float knob, float low, float high)
 {

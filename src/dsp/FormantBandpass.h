@@ -42,15 +42,12 @@ public:
     {
         const Sample scaled = b0 * input;
         const Sample output = scaled + s1;
-        s1 = flushed (s2 - a1 * output);
-        s2 = flushed (-scaled - a2 * output);
+        s1 = flushToZero (s2 - a1 * output);
+        s2 = flushToZero (-scaled - a2 * output);
         return output;
     }
 
 private:
-    /** Lets a tail end in exact silence. */
-    static Sample flushed (Sample state) { return magnitude (state) <= 1.0e-8f ? Sample {} : state; }
-
     Sample s1 {}, s2 {};
     Sample b0 {}, a1 {}, a2 {};
     Sample centreFrequency {};

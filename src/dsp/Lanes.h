@@ -54,4 +54,11 @@ inline Lanes magnitude (Lanes value)
 {
     return _mm_andnot_ps (allLanes (-0.0f), value);
 }
+
+/** Exactly 0 within 1e-8 of it, which lets a tail end in silence. For a float or for Lanes. */
+template <typename Sample>
+Sample flushToZero (Sample value)
+{
+    return magnitude (value) <= 1.0e-8f ? Sample {} : value;
+}
 } // namespace marvolen
