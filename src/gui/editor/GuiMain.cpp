@@ -23,8 +23,10 @@ juce::Path withCutCorner (juce::Rectangle<float> area, float cutWidth, float cut
 } // namespace
 
 Marvolen_GuiMain::Marvolen_GuiMain (MarvolenAudioProcessor& processor, juce::Button::Listener& commands)
-    : topBar (processor, commands)
+    : outputPanel (processor, commands), duckerPanel (processor), topBar (processor, commands)
 {
+    addAndMakeVisible (outputPanel);
+    addAndMakeVisible (duckerPanel);
     addAndMakeVisible (topBar);
     setOpaque (true);
 }
@@ -33,6 +35,8 @@ void Marvolen_GuiMain::resized()
 {
     const EditorLayout layout (getWidth(), getHeight());
 
+    outputPanel.setBounds (layout.output);
+    duckerPanel.setBounds (layout.ducker);
     topBar.setBounds (getLocalBounds().withBottom (layout.topStrip.getBottom()));
 }
 

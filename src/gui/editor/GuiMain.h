@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/editor/TopBar.h"
+#include "gui/editor/panels/DuckerPanelMain.h"
+#include "gui/editor/panels/OutputPanel.h"
 
 namespace marvolen
 {
@@ -17,6 +19,8 @@ public:
 private:
     void paintFrame (juce::Graphics& g) const;
 
+    Marvolen_OutputPanel outputPanel;
+    Marvolen_DuckerPanelMain duckerPanel;
     TopBar topBar;
 };
 } // namespace marvolen

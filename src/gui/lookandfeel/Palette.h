@@ -30,6 +30,7 @@ inline const juce::Colour delayTextBoxHighlightColour { 0xFF454545 };
 
 // Knobs
 inline const juce::Colour knobTrackColour { 0xFF62EACE };
+inline const juce::Colour brightKnobTrackColour { 0xFF22FFD9 };
 inline const juce::Colour textBoxOutlineColour { 0xFF505050 };
 inline const juce::Colour textBoxTextColour { 0xFFD5D5D5 };
 inline const juce::Colour textBoxHighlightColour { 0xFF565656 };
