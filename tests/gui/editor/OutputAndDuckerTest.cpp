@@ -10,17 +10,28 @@ using OutputAndDucker = EditorRig;
 TEST_F (OutputAndDucker, ControlsLieWhereTheyShouldAtTheDefaultSize)
 {
     const std::pair<const char*, Area> places[] {
-        { "outLock", { 59, 4, 13, 13 } }, { "RANDOMIZER", { 181, 4, 67, 13 } },
-        { "output_dry", { 20, 29, 45, 58 } }, { "output_wet", { 188, 29, 45, 58 } },
-        { "output_drymod1", { 20, 89, 19, 19 } }, { "output_drymod2", { 46, 89, 19, 19 } },
-        { "output_wetmod1", { 188, 89, 19, 19 } }, { "output_wetmod2", { 214, 89, 19, 19 } },
-        { "output_limit", { 88, 36, 76, 18 } }, { "output_bypass", { 88, 60, 76, 18 } },
-        { "rnd1", { 17, 73, 47, 14 } }, { "rst1", { 64, 73, 47, 14 } },
-        { "rnd1_in", { 9, 10, 47, 14 } }, { "rnd1_fx2", { 64, 55, 47, 14 } },
-        { "rnd1_delayfb", { 136, 14, 95, 12 } }, { "rnd1_fxtype", { 136, 68, 95, 12 } },
-        { "ducker_onoff", { 5, 3, 14, 14 } }, { "duckLock", { 74, 5, 15, 10 } },
-        { "ducker_source", { 197, 3, 51, 14 } }, { "ducker_sens", { 26, 34, 51, 66 } },
-        { "ducker_attack", { 101, 34, 51, 66 } }, { "ducker_release", { 177, 34, 51, 66 } },
+        { "outLock", { 59, 4, 13, 13 } },
+        { "RANDOMIZER", { 181, 4, 67, 13 } },
+        { "output_dry", { 20, 29, 45, 58 } },
+        { "output_wet", { 188, 29, 45, 58 } },
+        { "output_drymod1", { 20, 89, 19, 19 } },
+        { "output_drymod2", { 46, 89, 19, 19 } },
+        { "output_wetmod1", { 188, 89, 19, 19 } },
+        { "output_wetmod2", { 214, 89, 19, 19 } },
+        { "output_limit", { 88, 36, 76, 18 } },
+        { "output_bypass", { 88, 60, 76, 18 } },
+        { "rnd1", { 17, 73, 47, 14 } },
+        { "rst1", { 64, 73, 47, 14 } },
+        { "rnd1_in", { 9, 10, 47, 14 } },
+        { "rnd1_fx2", { 64, 55, 47, 14 } },
+        { "rnd1_delayfb", { 136, 14, 95, 12 } },
+        { "rnd1_fxtype", { 136, 68, 95, 12 } },
+        { "ducker_onoff", { 5, 3, 14, 14 } },
+        { "duckLock", { 74, 5, 15, 10 } },
+        { "ducker_source", { 197, 3, 51, 14 } },
+        { "ducker_sens", { 26, 34, 51, 66 } },
+        { "ducker_attack", { 101, 34, 51, 66 } },
+        { "ducker_release", { 177, 34, 51, 66 } },
     };
 
     for (const auto& [id, area] : places)
@@ -33,9 +44,9 @@ TEST_F (OutputAndDucker, ControlsLieWhereTheyShouldAtTheDefaultSize)
 TEST_F (OutputAndDucker, KnobsAndSwitchesAreBoundBothWays)
 {
     const std::pair<ParamId, float> knobsAndDoubleClickValues[] {
-        { "output_dry"_id, 1.0f }, { "output_wet"_id, 0.5f }, { "output_drymod1"_id, 0.5f }, { "output_drymod2"_id, 0.5f },
-        { "output_wetmod1"_id, 0.5f }, { "output_wetmod2"_id, 0.5f }, { "ducker_sens"_id, 1.0f }, { "ducker_attack"_id, 1.0f },
-        { "ducker_release"_id, 1.0f }
+        { "output_dry"_id, 1.0f },     { "output_wet"_id, 0.5f },     { "output_drymod1"_id, 0.5f },
+        { "output_drymod2"_id, 0.5f }, { "output_wetmod1"_id, 0.5f }, { "output_wetmod2"_id, 0.5f },
+        { "ducker_sens"_id, 1.0f },    { "ducker_attack"_id, 1.0f },  { "ducker_release"_id, 1.0f }
     };
 
     for (const auto& [id, doubleClickValue] : knobsAndDoubleClickValues)

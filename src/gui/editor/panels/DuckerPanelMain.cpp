@@ -12,15 +12,19 @@ ButtonColours switchColours (juce::Colour textOn, juce::Colour textOff)
 
 Marvolen_DuckerPanelMain::Marvolen_DuckerPanelMain (MarvolenAudioProcessor& processor)
     : tree (processor.getValueTreeState()),
-      onOffButton (tree, "ducker_onoff"_id, {}, { looks->onOffButton, switchColours (juce::Colour (0x0035E3C1), juce::Colour (0x00575757)) }),
-      sourceButton (tree, "ducker_source"_id, {}, { looks->duckerSourceInOutButton, switchColours (sectionButtonOnColour, juce::Colour (0xFF121212)) }),
+      onOffButton (tree, "ducker_onoff"_id, {},
+                   { looks->onOffButton, switchColours (juce::Colour (0x0035E3C1), juce::Colour (0x00575757)) }),
+      sourceButton (
+          tree, "ducker_source"_id, {},
+          { looks->duckerSourceInOutButton, switchColours (sectionButtonOnColour, juce::Colour (0xFF121212)) }),
       duckLockButton ("duckLock", "Ducker Lock", processor.getDuckLockValue(), looks->lockButton)
 {
     sourceLabel.setLookAndFeel (&looks->normalLabel);
     sourceLabel.setColour (juce::Label::textColourId, juce::Colour (0xFF959595));
     sourceLabel.setInterceptsMouseClicks (false, false);
 
-    for (auto* child : std::initializer_list<juce::Component*> { &onOffButton, &sourceButton, &sourceLabel, &sensSlider, &attackSlider, &releaseSlider, &duckLockButton })
+    for (auto* child : std::initializer_list<juce::Component*> { &onOffButton, &sourceButton, &sourceLabel, &sensSlider,
+                                                                 &attackSlider, &releaseSlider, &duckLockButton })
         addAndMakeVisible (child);
 
     setOpaque (true);
@@ -29,7 +33,8 @@ Marvolen_DuckerPanelMain::Marvolen_DuckerPanelMain (MarvolenAudioProcessor& proc
 Knob Marvolen_DuckerPanelMain::makeKnob (ParamId id, const juce::String& caption, DisplayType displayType) const
 {
     constexpr float doubleClickValue = 1.0f; // not the default
-    const KnobStyle style { looks->paramKnobUni, { .track = brightKnobTrackColour, .text = juce::Colour (0xFFCFCFCF) } };
+    const KnobStyle style { looks->paramKnobUni,
+                            { .track = brightKnobTrackColour, .text = juce::Colour (0xFFCFCFCF) } };
 
     return { tree, id, caption, style, displayType, doubleClickValue };
 }
@@ -52,20 +57,24 @@ void Marvolen_DuckerPanelMain::resized()
 {
     const int width = getWidth();
     const int side = scaledHeight (0.138f);
-    const auto inTitleBar = [&] (int x, int itemWidth) { return juce::Rectangle (x, scaledHeight (0.033f), itemWidth, side); };
+    const auto inTitleBar = [&] (int x, int itemWidth)
+    { return juce::Rectangle (x, scaledHeight (0.033f), itemWidth, side); };
 
     onOffButton.setBounds (inTitleBar (scaledWidth (0.021f), side));
     titleArea = inTitleBar (onOffButton.getRight() + std::max (1, truncated (0.01f, width)), truncated (0.2f, width));
-    duckLockButton.setBounds (inTitleBar (titleArea.getRight() + std::max (1, truncated (0.012f, width)), truncated (0.062f, width))
-                                  .reduced (0, std::max (1, truncated (0.02f, getHeight()))));
+    duckLockButton.setBounds (
+        inTitleBar (titleArea.getRight() + std::max (1, truncated (0.012f, width)), truncated (0.062f, width))
+            .reduced (0, std::max (1, truncated (0.02f, getHeight()))));
 
     const int gap = scaledWidth (0.02f);
     sourceButton.setBounds (inTitleBar (width - gap - scaledWidth (0.2f), scaledWidth (0.2f)));
-    sourceLabel.setBounds (inTitleBar (sourceButton.getX() - std::max (1, gap) - scaledWidth (0.26f), scaledWidth (0.26f)));
+    sourceLabel.setBounds (
+        inTitleBar (sourceButton.getX() - std::max (1, gap) - scaledWidth (0.26f), scaledWidth (0.26f)));
 
     const int knobWidth = scaledWidth (0.2f);
 
-    for (const auto& [knob, centre] : { std::pair { &sensSlider, 0.2f }, { &attackSlider, 0.5f }, { &releaseSlider, 0.8f } })
+    for (const auto& [knob, centre] :
+         { std::pair { &sensSlider, 0.2f }, { &attackSlider, 0.5f }, { &releaseSlider, 0.8f } })
         knob->setBounds (knobBounds (scaledWidth (centre) - knobWidth / 2, scaledHeight (0.333f), knobWidth));
 }
 } // namespace marvolen

@@ -15,7 +15,8 @@ Marvolen_OutputPanel::Marvolen_OutputPanel (MarvolenAudioProcessor& processor, j
 
     addChildComponent (randomizerPage);
 
-    for (auto* child : std::initializer_list<juce::Component*> { &drySlider, &wetSlider, &limitButton, &bypassButton, &outLockButton, &levelMeter, &randomizerButton })
+    for (auto* child : std::initializer_list<juce::Component*> { &drySlider, &wetSlider, &limitButton, &bypassButton,
+                                                                 &outLockButton, &levelMeter, &randomizerButton })
         addAndMakeVisible (child);
 
     dryAmounts.addTo (*this);
@@ -25,7 +26,8 @@ Marvolen_OutputPanel::Marvolen_OutputPanel (MarvolenAudioProcessor& processor, j
 
 void Marvolen_OutputPanel::showRandomizer (bool isShown)
 {
-    for (auto* control : std::initializer_list<juce::Component*> { &drySlider, &wetSlider, &limitButton, &bypassButton, &levelMeter })
+    for (auto* control :
+         std::initializer_list<juce::Component*> { &drySlider, &wetSlider, &limitButton, &bypassButton, &levelMeter })
         control->setVisible (! isShown);
 
     dryAmounts.setVisible (! isShown);
@@ -61,8 +63,11 @@ void Marvolen_OutputPanel::resized()
     const int lockSide = title.getHeight() - 2 * scaledHeight (0.038f);
 
     outLockButton.setBounds (scaledWidth (0.235f), title.getCentreY() - lockSide / 2, lockSide, lockSide);
-    randomizerButton.setBounds (title.reduced (std::max (1, scaledHeight (0.03f))).withTrimmedLeft (scaledWidth (0.7f)).withTrimmedRight (1));
-    randomizerPage.setBounds (getLocalBounds().reduced (std::max (1, scaledWidth (0.012f)), std::max (1, scaledHeight (0.085f))).withY (title.getBottom()));
+    randomizerButton.setBounds (
+        title.reduced (std::max (1, scaledHeight (0.03f))).withTrimmedLeft (scaledWidth (0.7f)).withTrimmedRight (1));
+    randomizerPage.setBounds (getLocalBounds()
+                                  .reduced (std::max (1, scaledWidth (0.012f)), std::max (1, scaledHeight (0.085f)))
+                                  .withY (title.getBottom()));
 
     placeKnobs();
     placeSwitchesAndMeter();
@@ -82,11 +87,13 @@ void Marvolen_OutputPanel::placeKnobs()
 
 void Marvolen_OutputPanel::placeSwitchesAndMeter()
 {
-    const auto limit = juce::Rectangle (scaledWidth (0.3f), scaledHeight (0.155f)).withCentre ({ scaledWidth (0.5f), scaledHeight (0.388f) });
+    const auto limit = juce::Rectangle (scaledWidth (0.3f), scaledHeight (0.155f))
+                           .withCentre ({ scaledWidth (0.5f), scaledHeight (0.388f) });
     const auto bypass = limit.withY (limit.getBottom() + scaledHeight (0.05f));
 
     limitButton.setBounds (limit);
     bypassButton.setBounds (bypass);
-    levelMeter.setBounds (bypass.withY (bypass.getBottom() + std::max (1, scaledHeight (0.08f))).withBottom (scaledHeight (0.91f)));
+    levelMeter.setBounds (
+        bypass.withY (bypass.getBottom() + std::max (1, scaledHeight (0.08f))).withBottom (scaledHeight (0.91f)));
 }
 } // namespace marvolen

@@ -25,7 +25,8 @@ private:
 
     const ParameterTree& tree;
     const KnobStyle knobStyle { looks->paramKnobUni, { .track = brightKnobTrackColour } };
-    const ButtonColours switchColours { displayBackgroundColour, panelBackgroundColour, juce::Colour (0xFF35E3C1), juce::Colour (0xFF575757) };
+    const ButtonColours switchColours { displayBackgroundColour, panelBackgroundColour, juce::Colour (0xFF35E3C1),
+                                        juce::Colour (0xFF575757) };
 
     Knob drySlider { tree, "output_dry"_id, "Dry", knobStyle, DisplayType::percent };
     Knob wetSlider { tree, "output_wet"_id, "Wet", knobStyle, DisplayType::percent, 0.5f };

@@ -8,9 +8,10 @@ namespace marvolen
 {
 namespace
 {
-constexpr std::array<const char*, randomizerFlagKeys.size()> flagCaptions {
-    "Input", "Ducker", "Delay", "PostFilt", "Mod1", "Mod2", "FX1", "FX2", "Delay FB", "Delay Out", "Mod Knobs", "FX Type"
-};
+constexpr std::array<const char*, randomizerFlagKeys.size()> flagCaptions { "Input",     "Ducker",    "Delay",
+                                                                            "PostFilt",  "Mod1",      "Mod2",
+                                                                            "FX1",       "FX2",       "Delay FB",
+                                                                            "Delay Out", "Mod Knobs", "FX Type" };
 
 constexpr auto numSections = static_cast<std::size_t> (RandomizerFlag::delayFeedback);
 } // namespace
@@ -25,7 +26,8 @@ Marvolen_RandomizerPanel::Marvolen_RandomizerPanel (juce::Button::Listener& comm
     };
 
     const ButtonStyle actionStyle { looks->randomizerRndRstButton,
-                                    { delayButtonOnColour, delayButtonOffColour, delayButtonTextOnColour, delayButtonTextOffColour } };
+                                    { delayButtonOnColour, delayButtonOffColour, delayButtonTextOnColour,
+                                      delayButtonTextOffColour } };
 
     actionStyle.applyTo (randomizeButton);
     actionStyle.applyTo (resetButton);
