@@ -1,0 +1,163 @@
+#include "EffectRig.h"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <numbers>
+
+namespace marvolen::test
+{
+namespace
+{
+constexpr float rate = EffectRig::defaultRate;
+
+int firstSoundAfter (Samples samples, int start)
+{
+    const auto rest = samples.subspan (start);
+    return static_cast<int> (std::ranges::find_if (rest, [] (float x) { return std::abs (x) > 0.05f; }) - rest.begin());
+}
+
+/** Three analogue allpasses inside a high-passed feedback loop, half wet. */
+double phaserResponse (double hz, double sampleRate, std::array<double, 3> stageHz, double feedback)
+{
+    const auto s = [&] (double cornerHz)
+    {
+        return std::complex (0.0, std::tan (std::numbers::pi * hz / sampleRate)
+                                      / std::tan (std::numbers::pi * cornerHz / sampleRate));
+    };
+
+    std::complex turned (1.0);
+
+    for (const double corner : stageHz)
+        turned *= (1.0 - s (corner)) / (1.0 + s (corner));
+
+    const auto returned = std::polar (feedback, -2.0 * std::numbers::pi * hz / sampleRate) * s (100) / (1.0 + s (100));
+    return std::abs (0.75 + 0.75 * 1.1 * turned / (1.0 - returned * turned));
+}
+} // namespace
+
+TEST (SweptDelays, ReachTheTopOfTheirSweepOnTheLeftWhileWidthKeepsTheRightAtTheBottom)
+{
+    const struct
+    {
+        FxType type;
+        FxControls controls;
+        int halfCycle, left, right;
+    } cases[] = {
+        { FxType::chorus, { 1, 1, 0, 0, 1, 1 }, 32000, 1056, 336 },
+        { FxType::chorus, { 1, 1, 0, 0, 1, 0 }, 32000, 1056, 1056 },
+        { FxType::chorus, { 1, 0, 0, 0, 1, 1 }, 32000, 336, 336 },
+        { FxType::flanger, { 0.5f, 1, 0, 0, 1, 1 }, 33941, 433, 97 },
+        { FxType::flanger, { 0.5f, 0, 0, 0, 1, 1 }, 33941, 817, 481 },
+        { FxType::comb, { 0.5f, 1, 1, 0, 1, 1 }, 24000, 1440, 148 },
+        { FxType::comb, { 0.5f, 0, 1, 0, 1, 1 }, 24000, 403, 144 },
+        { FxType::comb, { 0.5f, 1, 0, 0, 1, 1 }, 24000, 144, 14 },
+    };
+
+    for (const auto& [type, controls, halfCycle, left, right] : cases)
+    {
+        const int start = halfCycle - left;
+        const auto heard = EffectRig (type, controls).play (impulse (halfCycle + 100, 1, 1, start));
+        EXPECT_NEAR (firstSoundAfter (heard.left, start), left, 2);
+        EXPECT_NEAR (firstSoundAfter (heard.right, start), right, 2);
+    }
+}
+
+TEST (SweptDelays, RepeatAtTheirMakeUpGainAndFeedback)
+{
+    constexpr double highCut = 0.945; // 8000 Hz, seen at 3000 Hz
+    const struct
+    {
+        FxType type;
+        FxControls controls;
+        int delay;
+        double first, decay;
+    } cases[] = {
+        { FxType::chorus, { 0, 0, 1, 0, 1 }, 336, 1.3 * highCut, 0.5 },
+        { FxType::chorus, { 0, 0, 0, 1, 1 }, 336, 1.3 * highCut * 3.981, 0.1 },
+        { FxType::flanger, { 0, 0, 1, 0, 1 }, 481, 1.2, 0.97 },
+        { FxType::flanger, { 0, 0, 0.5f, 0, 0.5f }, 481, 1.2 * 0.75, 0.829 },
+        { FxType::comb, { 0, 0, 1, 1, 1 }, 144, 1.1, 0.995 * highCut },
+        { FxType::comb, { 0, 0, 1, 0, 0.5f }, 144, 1.1 * 0.5, 0.5 * highCut },
+    };
+
+    for (const auto& [type, controls, delay, first, decay] : cases)
+    {
+        auto burst = sine (96, 3000, rate, 0.01f);
+        burst.left.resize (1200);
+        burst.right.resize (1200);
+
+        const auto heard = EffectRig (type, controls).play (burst);
+        const auto echoAt = [&] (int start)
+        { return amplitudeAt (Samples (heard.left).subspan (start, 96), 3000, rate); };
+        EXPECT_NEAR (echoAt (delay) / 0.01, first, 0.01 * first);
+        EXPECT_NEAR (echoAt (2 * delay) / echoAt (delay), decay, 0.01 * decay);
+    }
+}
+
+TEST (Phaser, RestsWithItsNotchesAtTheSameFrequenciesAtAnyRate)
+{
+    for (const float sampleRate : { 22050.0f, 96000.0f })
+        for (const auto& [knob, feedback] : { std::pair { 0.0f, 0.1 }, { 0.5f, 0.811 } })
+            for (const double hz : { 30.0, 96.0, 300.0 })
+            {
+                const auto heard = EffectRig (FxType::phaser, { 0, 0, knob, 0, 0.5f }, sampleRate)
+                                       .play (sine (static_cast<int> (sampleRate), hz, sampleRate, 0.01f));
+                EXPECT_NEAR (amplitudeAt (secondHalf (heard.left), hz, sampleRate) / 0.01,
+                             phaserResponse (hz, sampleRate, { 33, 48, 98 }, feedback), 0.01)
+                    << hz;
+            }
+}
+
+TEST (Phaser, SweepsItsNotchUpAHundredfold)
+{
+    for (const double hz : { 3000.0, 8500.0 })
+    {
+        const auto heard = EffectRig (FxType::phaser, { 0.5f, 1, 0, 0, 0.5f }).play (sine (24100, hz, rate, 0.01f));
+        EXPECT_NEAR (amplitudeAt (Samples (heard.left).last (200), hz, rate) / 0.01,
+                     phaserResponse (hz, rate, { 3300, 4800, 9800 }, 0.1), 0.03)
+            << hz;
+    }
+}
+
+TEST (Tremolo, DipsWithItsDepthAndShapeAndPansWithWidth)
+{
+    const struct
+    {
+        FxControls controls;
+        int position; // a cycle at 12 Hz is 4000 samples
+        double left, right;
+    } cases[] = {
+        { { 1, 1, 0, 0, 1, 0 }, 1000, 0, 0 },      { { 1, 1, 0, 0, 1, 0 }, 2000, 0.5, 0.5 },
+        { { 1, 1, 0, 0, 1, 1 }, 3000, 1, 0 },      { { 1, 0, 0, 0, 1, 1 }, 1000, 0.35, 1 },
+        { { 1, 1, 1, 0, 1, 1 }, 2500, 0.4142, 0 },
+    };
+
+    for (const auto& [controls, position, left, right] : cases)
+    {
+        const auto heard = EffectRig (FxType::tremoloPan, controls).play (constant (position, 1.0f));
+        EXPECT_NEAR (heard.left.back(), 1.3 * left, 0.002) << position;
+        EXPECT_NEAR (heard.right.back(), 1.3 * right, 0.002) << position;
+    }
+}
+
+TEST (RandomPan, MovesAtItsRateWithinItsRangeAtAnySampleRate)
+{
+    for (const float sampleRate : { 8000.0f, 96000.0f })
+        for (const float range : { 0.0f, 1.0f })
+        {
+            auto heard = EffectRig (FxType::randomPan, { 1, range, 0, 0, 1 }, sampleRate)
+                             .play (constant (static_cast<int> (2.025f * sampleRate), 1.0f));
+
+            for (int i = 0; i < heard.size(); i += 64)
+                ASSERT_NEAR (std::hypot (heard.left[i], heard.right[i]), 1.03, 0.035);
+
+            // Neighbours closer than the rounding of a glide's last step count as one position.
+            const auto end = std::unique (heard.left.begin(), heard.left.end(),
+                                          [] (float a, float b) { return std::abs (a - b) < 1.0e-6f; });
+            const auto [lowest, highest] = std::minmax_element (heard.left.begin(), end);
+            EXPECT_NEAR (static_cast<double> (end - heard.left.begin()), 41, 2);
+            EXPECT_EQ (*lowest > 0.699f && *highest < 0.776f, range == 0.0f);
+        }
+}
+} // namespace marvolen::test
