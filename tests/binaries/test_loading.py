@@ -7,7 +7,7 @@ from harness import BINARIES, LINUX, WIN32, WIN64, TestCase, run, settings
 IDENTITY = {
     "unique ID": "Zu20", "vendor": "Kestova", "product": "Marvolen", "effect": "Marvolen", "version": "0x10102",
     "category": "1", "inputs": "2", "outputs": "2", "programs": "1", "parameters": "269",
-    "flags": "0x230",  # replacing processing, chunks, no tail
+    "flags": "0x231",  # an editor, replacing processing, chunks, no tail
 }
 
 WINDOWS_OWN = set("advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 rpcrt4 shell32 shlwapi user32 "
@@ -45,3 +45,8 @@ class Loading(TestCase):
                 writer.info(*settings(values), "--save-chunk", saved)
                 self.assertEqual(reader.info("--chunk", saved, "--save-chunk", resaved)[1], expected)
                 self.assertEqual(resaved.read_bytes(), first.read_bytes())
+
+    def test_every_binary_opens_and_closes_its_editor(self):
+        for binary in BINARIES:
+            with self.subTest(binary.name):
+                self.assertEqual(binary.run("editor", "--seconds", 2).stdout.strip(), "editor open: 824 x 516")

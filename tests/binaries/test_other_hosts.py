@@ -45,7 +45,7 @@ class OtherHosts(TestCase):
     def test_qtractor_finds_the_linux_build(self):
         scanner = "/usr/lib/x86_64-linux-gnu/qtractor/qtractor_plugin_scan"
         found = run(scanner, input=f"VST2:{LINUX.plugin}\n").stdout
-        self.assertRegex(found, r"VST\|Marvolen\|2:2\|0:0\|269:0\|EXT,RT\|.*\|0\|0x5a753230")
+        self.assertRegex(found, r"VST\|Marvolen\|2:2\|0:0\|269:0\|GUI,EXT,RT\|.*\|0\|0x5a753230")
 
     def test_ardour_renders_a_synced_echo_from_a_saved_project(self):
         project = self.folder / "echo"
