@@ -71,8 +71,8 @@ def environment():
     return variables
 
 
-def run(*command, check=True, variables=None, **options):
-    result = subprocess.run([str(word) for word in command], env=environment() | (variables or {}), text=True,
+def run(*command, check=True, **options):
+    result = subprocess.run([str(word) for word in command], env=environment(), text=True,
                             errors="replace", capture_output=True, timeout=TIMEOUT, **options)
     if check and result.returncode != 0:
         raise AssertionError(f"{result.args} gave {result.returncode}:\n{result.stdout}{result.stderr}")
