@@ -76,4 +76,19 @@ private:
     SharedLooks looks;
     std::array<Knob, 2> knobs;
 };
+
+/** Adds components and modulation-amount pairs as visible children. */
+template <typename... Controls>
+void addAllTo (juce::Component& parent, Controls&... controls)
+{
+    const auto add = [&parent] (auto& control)
+    {
+        if constexpr (requires { control.addTo (parent); })
+            control.addTo (parent);
+        else
+            parent.addAndMakeVisible (control);
+    };
+
+    (add (controls), ...);
+}
 } // namespace marvolen
