@@ -23,8 +23,10 @@ juce::Path withCutCorner (juce::Rectangle<float> area, float cutWidth, float cut
 } // namespace
 
 Marvolen_GuiMain::Marvolen_GuiMain (MarvolenAudioProcessor& processor, juce::Button::Listener& commands)
-    : outputPanel (processor, commands), duckerPanel (processor), topBar (processor, commands)
+    : delayPanel (processor.getValueTreeState()), outputPanel (processor, commands), duckerPanel (processor),
+      topBar (processor, commands)
 {
+    addAndMakeVisible (delayPanel);
     addAndMakeVisible (outputPanel);
     addAndMakeVisible (duckerPanel);
     addAndMakeVisible (topBar);
@@ -35,6 +37,7 @@ void Marvolen_GuiMain::resized()
 {
     const EditorLayout layout (getWidth(), getHeight());
 
+    delayPanel.setBounds (layout.delay);
     outputPanel.setBounds (layout.output);
     duckerPanel.setBounds (layout.ducker);
     topBar.setBounds (getLocalBounds().withBottom (layout.topStrip.getBottom()));

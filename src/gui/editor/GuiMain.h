@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/editor/TopBar.h"
+#include "gui/editor/panels/DelayPanel.h"
 #include "gui/editor/panels/DuckerPanelMain.h"
 #include "gui/editor/panels/OutputPanel.h"
 
@@ -19,6 +20,7 @@ public:
 private:
     void paintFrame (juce::Graphics& g) const;
 
+    Tollaven_DelayPanel delayPanel;
     Marvolen_OutputPanel outputPanel;
     Marvolen_DuckerPanelMain duckerPanel;
     TopBar topBar;

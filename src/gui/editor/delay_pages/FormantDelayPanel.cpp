@@ -8,7 +8,9 @@ FormantDelayPanel::FormantDelayPanel (const ParameterTree& tree)
       rightAmounts (tree, "formant_vowelrightmod#"_ids, delayModAmountColours),
       smoothSlider (tree, "formant_vowelsmooth"_id, "Smooth", looks->smoothSlider, juce::Colour (0xDD159D82), false),
       vowelPrePostSelector (tree, "formant_vowelprepost"_id),
-      time (tree, *this, { "formant_delaytime"_id, "formant_timerange"_id, "formant_timesync"_id, "formant_timemod#"_ids }, "formant_timepingpong"_id)
+      time (tree, *this,
+            { "formant_delaytime"_id, "formant_timerange"_id, "formant_timesync"_id, "formant_timemod#"_ids },
+            "formant_timepingpong"_id)
 {
     addAllTo (*this, leftVowels, leftAmounts, rightVowels, rightAmounts, smoothSlider, vowelPrePostSelector);
 }
@@ -17,8 +19,10 @@ void FormantDelayPanel::layOutModeControls()
 {
     const auto column = modeHalf (0);
     const int width = column.getWidth();
-    const juce::Rectangle vowels (truncated (0.07f, width), scaledHeight (0.147f), truncated (0.43f, width), scaledHeight (0.46f));
-    const auto amounts = vowels.withY (vowels.getBottom() + scaledHeight (0.02f)).withHeight (truncated (0.46f, vowels.getWidth()));
+    const juce::Rectangle vowels (truncated (0.07f, width), scaledHeight (0.147f), truncated (0.43f, width),
+                                  scaledHeight (0.46f));
+    const auto amounts =
+        vowels.withY (vowels.getBottom() + scaledHeight (0.02f)).withHeight (truncated (0.46f, vowels.getWidth()));
     const int rightEdge = truncated (0.93f, width);
 
     leftVowels.setBounds (vowels);

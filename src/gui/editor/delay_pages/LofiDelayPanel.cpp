@@ -10,7 +10,8 @@ void placeFlanked (Knob& knob, ModAmountPair& amounts, juce::Rectangle<int> boun
     const int size = truncated (0.43f, bounds.getWidth());
 
     knob.setBounds (bounds);
-    amounts.setBounds (bounds.expanded (size, 0).translated (0, truncated (0.77f, bounds.getHeight())).withHeight (size));
+    amounts.setBounds (
+        bounds.expanded (size, 0).translated (0, truncated (0.77f, bounds.getHeight())).withHeight (size));
 }
 } // namespace
 
@@ -21,7 +22,8 @@ LofiDelayPanel::LofiDelayPanel (const ParameterTree& tree)
       bitAmounts (tree, "lofi_bitmod#"_ids, delayModAmountColours),
       downSampleAmounts (tree, "lofi_rsmod#"_ids, delayModAmountColours),
       lofiPrePostSelector (tree, "lofi_lofiprepost"_id),
-      time (tree, *this, { "lofi_delaytime"_id, "lofi_timerange"_id, "lofi_timesync"_id, "lofi_timemod#"_ids }, "lofi_timepingpong"_id)
+      time (tree, *this, { "lofi_delaytime"_id, "lofi_timerange"_id, "lofi_timesync"_id, "lofi_timemod#"_ids },
+            "lofi_timepingpong"_id)
 {
     addAllTo (*this, bitReduceKnob, bitAmounts, downSampleKnob, downSampleAmounts, lofiPrePostSelector);
 }
@@ -29,10 +31,12 @@ LofiDelayPanel::LofiDelayPanel (const ParameterTree& tree)
 void LofiDelayPanel::layOutModeControls()
 {
     const auto column = modeHalf (0);
-    const auto upperKnob = knobBounds (0, 0, truncated (0.46f, column.getWidth())).withCentre ({ column.getCentreX(), scaledHeight (0.3f) });
+    const auto upperKnob = knobBounds (0, 0, truncated (0.46f, column.getWidth()))
+                               .withCentre ({ column.getCentreX(), scaledHeight (0.3f) });
 
     placeFlanked (bitReduceKnob, bitAmounts, upperKnob);
-    placeFlanked (downSampleKnob, downSampleAmounts, upperKnob.withY (upperKnob.getBottom() + std::max (scaledHeight (0.075f), 1)));
+    placeFlanked (downSampleKnob, downSampleAmounts,
+                  upperKnob.withY (upperKnob.getBottom() + std::max (scaledHeight (0.075f), 1)));
     lofiPrePostSelector.placeAtFootOf (column, 0.15f);
     time.setBounds (modeHalf (1));
 }

@@ -7,10 +7,13 @@ MTapDelay_TapOnOffButton::MTapDelay_TapOnOffButton (const ParameterTree& tree)
     constexpr int left = juce::Button::ConnectedOnLeft, right = juce::Button::ConnectedOnRight;
     constexpr int top = juce::Button::ConnectedOnTop, bottom = juce::Button::ConnectedOnBottom;
 
-    for (const int edges : { right | bottom, left | bottom, top | bottom, top | bottom, top | bottom, top | bottom, right | top, left | top })
+    for (const int edges : { right | bottom, left | bottom, top | bottom, top | bottom, top | bottom, top | bottom,
+                             right | top, left | top })
     {
         const int tap = tapButtons.size();
-        addAndMakeVisible (tapButtons.add (std::make_unique<Toggle> (tree, "mtap_tap1"_id + tap, "Tap" + juce::String (tap + 1), delaySwitchStyle (looks->tapOnOffButton), edges)));
+        addAndMakeVisible (
+            tapButtons.add (std::make_unique<Toggle> (tree, "mtap_tap1"_id + tap, "Tap" + juce::String (tap + 1),
+                                                      delaySwitchStyle (looks->tapOnOffButton), edges)));
     }
 
     for (auto* button : { &randomButton, &resetButton })

@@ -40,7 +40,7 @@ juce::String timeText (const ParameterTree& tree, const TimeParameters& ids)
     // The text is cut off, not rounded, so a round time that the curve misses by a hair would read 29.99 ms.
     constexpr double curveTolerance = 1.0000005;
     const double seconds = curveTolerance * freeDelaySeconds (choiceOf (tree, ids.range), knob);
-    return GENERAL (std::floor (seconds * 100000.0) * 0.01) + " ms";
+    return generalText (std::floor (seconds * 100000.0) * 0.01) + " ms";
 }
 } // namespace
 
@@ -94,7 +94,8 @@ void OutputColumn::setBounds (juce::Rectangle<int> column)
 TimeControls::TimeControls (const ParameterTree& tree, juce::Component& page, const TimeParameters& ids,
                             DelayTimeTab::Captions captions)
     : timeAmounts (tree, ids.modAmounts, delayModAmountColours), timeReadout (looks->timeDispLabel),
-      watcher (tree, { ids.time, ids.range, ids.sync }, [this, &tree, ids] { timeReadout.show (timeText (tree, ids)); }),
+      watcher (tree, { ids.time, ids.range, ids.sync },
+               [this, &tree, ids] { timeReadout.show (timeText (tree, ids)); }),
       timeKnob (tree, ids.time, "Time", delayKnobStyle (*looks), DisplayType::none, timeKnobHome),
       syncButton (tree, ids.sync, "Sync", delaySwitchStyle (looks->delayPanelButton)),
       timeTab (tree, ids.range, captions)
@@ -130,8 +131,9 @@ juce::Rectangle<int> TimeControls::stackIn (juce::Rectangle<int> column, float r
 }
 
 TimeColumn::TimeColumn (const ParameterTree& tree, juce::Component& page, const TimeParameters& ids, ParamId pingPong)
-    : time (tree, page, ids), pingPongButton (tree, pingPong, "PPong", delaySwitchStyle (SharedLooks()->delayPanelButton),
-                                              juce::Button::ConnectedOnLeft)
+    : time (tree, page, ids),
+      pingPongButton (tree, pingPong, "PPong", delaySwitchStyle (SharedLooks()->delayPanelButton),
+                      juce::Button::ConnectedOnLeft)
 {
     time.syncButton.setConnectedEdges (juce::Button::ConnectedOnRight);
     page.addAndMakeVisible (pingPongButton);

@@ -15,14 +15,16 @@ SimpleDelayPanel::SimpleDelayPanel (const ParameterTree& tree)
 void SimpleDelayPanel::layOutModeControls()
 {
     const int width = modeArea().getWidth();
-    const auto leftKnob = knobBounds (truncated (0.125f, width), truncated (0.18f, getHeight()), truncated (0.29f, width));
+    const auto leftKnob =
+        knobBounds (truncated (0.125f, width), truncated (0.18f, getHeight()), truncated (0.29f, width));
     const auto rightKnob = leftKnob.withRightX (truncated (0.875f, width));
 
     time.placeKnob (leftKnob, getHeight(), { truncated (0.4f, width), scaledHeight (0.08f) });
     offsetKnob.setBounds (rightKnob);
 
     const int gap = scaledHeight (0.05f);
-    const auto sync = rightKnob.withY (rightKnob.getBottom() + gap).withHeight (truncated (0.22f, rightKnob.getHeight()));
+    const auto sync =
+        rightKnob.withY (rightKnob.getBottom() + gap).withHeight (truncated (0.22f, rightKnob.getHeight()));
     time.syncButton.setBounds (sync);
     pingPongButton.setBounds (sync.withY (sync.getBottom() + gap));
 

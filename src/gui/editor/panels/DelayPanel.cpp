@@ -51,7 +51,10 @@ void Tollaven_DelayPanel::paint (juce::Graphics& g)
 
 void Tollaven_DelayPanel::resized()
 {
-    modeTab.setBounds (getLocalBounds().reduced (scaledWidth (0.191f), 0).withTrimmedTop (scaledHeight (0.886f)).withTrimmedBottom (scaledHeight (0.003f)));
+    modeTab.setBounds (getLocalBounds()
+                           .reduced (scaledWidth (0.191f), 0)
+                           .withTrimmedTop (scaledHeight (0.886f))
+                           .withTrimmedBottom (scaledHeight (0.003f)));
     modePages.setBounds (modeArea().withBottom (modeTab.getY() - scaledHeight (0.01f)));
 
     const auto sidePanel = getLocalBounds()

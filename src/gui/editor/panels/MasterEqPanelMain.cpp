@@ -24,7 +24,8 @@ void PostFilter_FilterTypeButton::resized()
 
     // One in each corner
     for (int kind = 0; kind < getNumChoices(); ++kind)
-        getButton (kind).setBounds (cell.withPosition (kind % 2 * (getWidth() - cell.getWidth()), kind / 2 * (getHeight() - cell.getHeight())));
+        getButton (kind).setBounds (
+            cell.withPosition (kind % 2 * (getWidth() - cell.getWidth()), kind / 2 * (getHeight() - cell.getHeight())));
 }
 
 Marvolen_MasterEqPanelMain::Marvolen_MasterEqPanelMain (const ParameterTree& tree)

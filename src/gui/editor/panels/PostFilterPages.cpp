@@ -69,7 +69,10 @@ Marvolen_SvfPanel::Marvolen_SvfPanel (const ParameterTree& tree)
     : cutoffKnob (tree, "postfilter_svf_cf"_id, "Cutoff", unipolar(), DisplayType::svfCutoff),
       resonanceKnob (tree, "postfilter_svf_reso"_id, "Reso", unipolar(), DisplayType::svfResonance),
       morphSlider (tree, "postfilter_svf_morph"_id, "Morph",
-                   { looks->svfMorphSlider, { .track = juce::Colour (0xFF161616), .text = captionColour }, false, juce::Slider::LinearHorizontal }),
+                   { looks->svfMorphSlider,
+                     { .track = juce::Colour (0xFF161616), .text = captionColour },
+                     false,
+                     juce::Slider::LinearHorizontal }),
       cutoffAmounts (tree, "postfilter_svf_cfmod#"_ids)
 {
     morphSlider.setColour (juce::Slider::backgroundColourId, displayBackgroundColour);
@@ -101,7 +104,9 @@ void TiltLoHiDisp::paint (juce::Graphics& g)
     g.drawLine (graph.getX(), graph.getCentreY(), graph.getRight(), graph.getCentreY(), thickness);
 
     g.setColour (juce::Colour (0xBB1FE0BA));
-    g.drawLine (lo ? juce::Line (graph.getTopLeft(), graph.getBottomRight()) : juce::Line (graph.getBottomLeft(), graph.getTopRight()), thickness);
+    g.drawLine (lo ? juce::Line (graph.getTopLeft(), graph.getBottomRight())
+                   : juce::Line (graph.getBottomLeft(), graph.getTopRight()),
+                thickness);
 }
 
 Marvolen_TiltPanel::Marvolen_TiltPanel (const ParameterTree& tree)
@@ -118,7 +123,8 @@ void Marvolen_TiltPanel::resized()
     crossoverKnob.setBounds (knob.withY (knob.getBottom() + scaledHeight (0.082f)));
 
     const int displayWidth = truncated (0.23f, getWidth());
-    const juce::Rectangle display (truncated (0.06f, getWidth()), truncated (0.3f, getHeight()), displayWidth, truncated (1.2f, displayWidth));
+    const juce::Rectangle display (truncated (0.06f, getWidth()), truncated (0.3f, getHeight()), displayWidth,
+                                   truncated (1.2f, displayWidth));
     loDisplay.setBounds (display);
     hiDisplay.setBounds (display.withRightX (truncated (0.94f, getWidth())));
 }
