@@ -1,7 +1,12 @@
 #include "core/ProcessorFixture.h"
 
-#include <regex>
 #include <set>
+
+// With the sanitizers, g++ 12 warns wrongly about its own header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
 
 namespace marvolen::test
 {
