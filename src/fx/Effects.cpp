@@ -6,6 +6,11 @@
 #include "fx/dynamics/CompressorProc.h"
 #include "fx/dynamics/EnvShaperProc.h"
 #include "fx/dynamics/GateProc.h"
+#include "fx/echo/EnvDelayProc.h"
+#include "fx/echo/MTapDelayProc.h"
+#include "fx/echo/PingPongDelayProc.h"
+#include "fx/echo/ReverseDelayProc.h"
+#include "fx/echo/SimpleDelayProc.h"
 #include "fx/filter/OnePoleFilterProc.h"
 #include "fx/filter/VowelProc.h"
 #include "fx/modulation/ChorusProc.h"
@@ -17,6 +22,7 @@
 #include "fx/pitch/FreqShifterProc.h"
 #include "fx/pitch/PitchShifterProc.h"
 #include "fx/pitch/RingModProc.h"
+#include "fx/reverb/ReverbProc.h"
 
 namespace marvolen
 {
@@ -39,6 +45,11 @@ std::unique_ptr<ZuFxLib_FxProcBase> createEffect (FxType type)
 {
     switch (type)
     {
+        case FxType::delay: return std::make_unique<ZuFxLib_SimpleDelayProc>();
+        case FxType::envelopeDelay: return std::make_unique<ZuFxLib_EnvDelayProc>();
+        case FxType::pingPong: return std::make_unique<ZuFxLib_PingPongDelayProc>();
+        case FxType::reverseDelay: return std::make_unique<ZuFxLib_ReverseDelayProc>();
+        case FxType::reverb: return std::make_unique<ZuFxLib_ReverbProc>();
         case FxType::chorus: return std::make_unique<ZuFxLib_ChorusProc>();
         case FxType::flanger: return std::make_unique<ZuFxLib_FlangerProc>();
         case FxType::phaser: return std::make_unique<ZuFxLib_PhaserProc>();
@@ -56,7 +67,10 @@ std::unique_ptr<ZuFxLib_FxProcBase> createEffect (FxType type)
         case FxType::compressor: return std::make_unique<ZuFxLib_ZuCompressorProc>();
         case FxType::envelopeShaper: return std::make_unique<ZuFxLib_EnvShaperProc>();
         case FxType::gate: return std::make_unique<ZuFxLib_GateProc>();
-        default: return std::make_unique<ZuFxLib_BlankProc>();
+        case FxType::multiTap: return std::make_unique<ZuFxLib_MTapDelayProc>();
+        case FxType::none: break;
     }
+
+    return std::make_unique<ZuFxLib_BlankProc>();
 }
 } // namespace marvolen

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "dsp/Curves.h"
+#include "dsp/OnePole.h"
+#include "dsp/Ramp.h"
+
+namespace marvolen
+{
+/** The cutoff that a damping knob asks for: openHz at 0, down to 300 Hz at 1. */
+inline float dampingCutoffHz (float knob, float openHz)
+{
+    constexpr float lowestHz = 300.0f;
+    return lowestHz + (openHz - lowestHz) * amountCurve (1.0f - knob);
+}
+
+/** A low-pass on the echo that is off at knob 0, and a watch for blocks whose echo is too faint to be added.
+
+    It is small, so a loop can work on a local copy.
+*/
+class EchoDamping
+{
+public:
+    explicit EchoDamping (float silenceThreshold) : threshold (silenceThreshold) { cutoffHz.jumpTo (openHz); }
+
+    void setSampleRate (float sampleRate)
+    {
+        samplePeriod = 1.0f / sampleRate;
+        cutoffHz.prepare (sampleRate, gainRampSeconds);
+        coefficient = onePoleCoefficient (cutoffHz.getTarget(), samplePeriod);
+    }
+
+    void setAmount (float knob)
+    {
+        isActive = isOn (knob);
+        cutoffHz.setTarget (dampingCutoffHz (knob, openHz));
+    }
+
+    void beginBlock()
+    {
+        peak = Stereo {};
+
+        if (isActive)
+            stepCutoff();
+    }
+
+    Stereo process (Stereo echo)
+    {
+        peak = _mm_max_ps (peak, magnitude (echo));
+        return isActive ? onePoleStep (state, echo, coefficient) : echo;
+    }
+
+    /** 1 for a side whose echo could be heard in this block and 0 for a silent one, whose filter comes to rest. */
+    Stereo endBlock()
+    {
+        const Stereo audible = peak > threshold ? allLanes (1.0f) : Stereo {};
+        state = isActive ? state * audible : Stereo {};
+
+        if (! isActive && audible[0] + audible[1] == 0.0f)
+            stepCutoff();
+
+        return audible;
+    }
+
+private:
+    static constexpr float openHz = 18000.0f;
+
+    void stepCutoff()
+    {
+        if (cutoffHz.isMoving())
+            coefficient = onePoleCoefficient (cutoffHz.next(), samplePeriod);
+    }
+
+    Stereo state {}, peak {};
+    Ramp cutoffHz;
+    float coefficient = 0.0f;
+    float samplePeriod = 0.0f;
+    float threshold;
+    bool isActive = false;
+};
+} // namespace marvolen

@@ -1,0 +1,210 @@
+#include "engine/FxSlotUnit.h"
+#include "fx/EffectRig.h"
+#include "support/Allocations.h"
+
+#include <gtest/gtest.h>
+
+namespace marvolen::test
+{
+namespace
+{
+constexpr int blockSize = 32;
+constexpr float rate = 16000.0f;
+constexpr FxControls someControls { 0.2f, 0.6f, 0.4f, 0.7f, 0.8f, 1, 1, 0, 0 };
+constexpr FxControls longEcho { 0.3f, 0.6f, 0.6f, 0.6f, 1 };
+
+/** The second slot, played through its parameters. */
+struct Slot
+{
+    Slot& select (int type) { return set ("fxslot2_fxtype"_id, static_cast<float> (type)); }
+    Slot& select (FxType type) { return select (static_cast<int> (type)); }
+    Slot& switchOn (bool isOn) { return set ("fxslot2_onoff"_id, isOn ? 1.0f : 0.0f); }
+
+    Slot& set (ParamId id, float value)
+    {
+        unit.parameterChanged (id, value);
+        return *this;
+    }
+
+    Slot& set (const FxControls& controls)
+    {
+        for (int index = 0; index < numFxControls; ++index)
+            set ("fxslot2_knob1"_id + index, controls[index]);
+
+        return *this;
+    }
+
+    Slot& prepare (float sampleRate = rate)
+    {
+        unit.prepareToPlay (sampleRate, blockSize);
+        return *this;
+    }
+
+    Audio play (Audio input, int samplesPerBlock = blockSize)
+    {
+        return render (std::move (input), samplesPerBlock, [this] (StereoBlock block) { unit.processFx (block); });
+    }
+
+    /** Plays a second of noise into the effect. */
+    Slot& fill()
+    {
+        play (noise (16000));
+        return *this;
+    }
+
+    float tailLevel() { return peak (play (silence (8000)).left); }
+
+    ZuFxLib_FxSlotUnit unit { 1 };
+};
+
+/** What every effect owes its slot. */
+struct EveryEffect : testing::TestWithParam<int>
+{
+    const FxType type = fxTypeFromIndex (GetParam());
+};
+} // namespace
+
+TEST_P (EveryEffect, StaysFiniteAtTheEndsOfItsControlsAtAnyRateAndLevel)
+{
+    const auto ordinary = noise (2048), huge = noise (512, 1.0e12f);
+
+    for (const float sampleRate : { 8000.0f, 22050.0f, 44100.0f, 192000.0f })
+        for (const float end : { 0.0f, 1.0f })
+        {
+            FxControls controls;
+            controls.fill (end);
+            EffectRig rig (type, controls, sampleRate, blockSize);
+
+            // All controls at one end, then each of them alone at the other.
+            for (int index = 0; index < numFxControls; ++index)
+            {
+                ASSERT_TRUE (isFinite (rig.play (ordinary))) << sampleRate << " Hz, end " << end << ", " << index;
+                rig->setParameter (static_cast<FxControl> (index), 1.0f - end);
+                ASSERT_TRUE (isFinite (rig.play (ordinary))) << sampleRate << " Hz, end " << end << ", " << index;
+                ASSERT_TRUE (isFinite (rig.play (huge))) << sampleRate << " Hz, end " << end << ", " << index;
+                rig->setParameter (static_cast<FxControl> (index), end);
+            }
+        }
+}
+
+TEST_P (EveryEffect, SettlesToTheSameSoundWhetherControlsTypeOrPreparationCameFirst)
+{
+    const auto soundOf = [] (Slot& slot)
+    {
+        slot.play (silence (96000));
+        const auto output = slot.play (noise (16000));
+
+        return std::array { rms (output.left), rms (output.right) };
+    };
+
+    const auto restored = soundOf (Slot().select (type).set (someControls).prepare());
+    const auto controlsFirst = soundOf (Slot().prepare().set (someControls).select (type));
+    const auto typeFirst = soundOf (Slot().prepare().select (type).set (someControls));
+
+    ASSERT_GT (restored[0] + restored[1], 0.001);
+
+    // The random pan is never twice in the same place.
+    const double tolerance = type == FxType::randomPan ? 1.0 : 0.02;
+
+    for (const auto& sound : { controlsFirst, typeFirst })
+        for (const int side : { 0, 1 })
+            EXPECT_NEAR (sound[side], restored[side], tolerance * (restored[0] + restored[1]) / 2);
+}
+
+TEST_P (EveryEffect, ChangesTheSoundOnlyWhileItsSlotIsOn)
+{
+    const auto input = noise (8000);
+    Slot slot;
+    slot.select (type).set (someControls).prepare();
+
+    EXPECT_EQ (slot.play (input) == input, type == FxType::none);
+    EXPECT_EQ (slot.switchOn (false).play (input), input);
+}
+
+TEST_P (EveryEffect, NeverAllocatesWithinThePreparedBlockSize)
+{
+    auto audio = noise (2000);
+    Slot slot;
+    slot.unit.prepareToPlay (rate, audio.size());
+
+    const auto useEverything = [&]
+    {
+        slot.select (type).set (someControls).unit.setBpm (97.0f);
+
+        for (const int length : { 0, 1, 63, audio.size() })
+            slot.unit.processFx (audio.block (0, length));
+
+        slot.unit.requestClear();
+        slot.switchOn (false).unit.processFx (audio.block (0, 64));
+        slot.switchOn (true).select (FxType::none).unit.processFx (audio.block (0, 64));
+    };
+
+    EXPECT_EQ (countAllocations (useEverything), 0);
+    EXPECT_TRUE (isFinite (slot.select (type).play (noise (5000), 5000)));
+}
+
+INSTANTIATE_TEST_SUITE_P (FxSlot, EveryEffect, testing::Range (0, numFxTypes));
+
+TEST (FxSlot, TypesPastTheLastAndTheOtherSlotsParametersLeaveAudioAlone)
+{
+    const auto input = noise (4000);
+    EXPECT_EQ (Slot().select (25).set (longEcho).prepare().play (input), input);
+    EXPECT_EQ (Slot().set ("fxslot1_fxtype"_id, 1.0f).set (longEcho).prepare().play (input), input);
+}
+
+TEST (FxSlot, SwitchingOffEmptiesEveryEchoButTheMultiTap)
+{
+    for (const auto type :
+         { FxType::delay, FxType::envelopeDelay, FxType::pingPong, FxType::reverseDelay, FxType::multiTap })
+    {
+        Slot slot;
+        slot.select (type).set (longEcho).prepare().fill().switchOn (false).play (silence (blockSize));
+
+        // What is left of the others is the decay of their filters.
+        slot.switchOn (true).play (silence (3200));
+        EXPECT_EQ (slot.tailLevel() > 0.02f, type == FxType::multiTap) << static_cast<int> (type);
+    }
+}
+
+TEST (FxSlot, LeavingATypeOrSwitchingOffEndsAReverbTail)
+{
+    const auto ringing = [] (Slot& slot) -> Slot&
+    {
+        slot.select (FxType::reverb).set (longEcho).prepare().fill().play (silence (8000));
+        return slot;
+    };
+
+    Slot untouched, left, switchedOff;
+    ringing (switchedOff).switchOn (false).play (silence (blockSize));
+
+    EXPECT_GT (ringing (untouched).tailLevel(), 0.01f);
+    EXPECT_LT (ringing (left).select (FxType::delay).select (FxType::reverb).tailLevel(), 1.0e-4f);
+    EXPECT_LT (switchedOff.switchOn (true).tailLevel(), 1.0e-4f);
+}
+
+TEST (FxSlot, AClearRequestReachesTheDelayEffectAlone)
+{
+    for (const auto type : { FxType::delay, FxType::pingPong })
+    {
+        Slot slot;
+        slot.select (type).set (longEcho).prepare().fill().unit.requestClear();
+        EXPECT_EQ (slot.tailLevel() < 0.02f, type == FxType::delay);
+    }
+}
+
+TEST (FxSlot, TheTempoReachesAnEffectThatIsSelectedLater)
+{
+    Slot slot;
+    slot.prepare().unit.setBpm (150.0f);
+    slot.play (silence (blockSize));
+    slot.set ({ 0.7f, 0, 0, 0.5f, 1, 1 }).select (FxType::delay).play (silence (24000));
+
+    EXPECT_NEAR (1 + peakPosition (Samples (slot.play (impulse (9000)).left).subspan (1)), 0.4 * rate, 3);
+}
+
+TEST (FxSlot, HearingTheSameControlsAgainChangesNothing)
+{
+    EXPECT_EQ (Slot().select (FxType::delay).set (longEcho).prepare().fill().set (longEcho).play (noise (8000)),
+               Slot().select (FxType::delay).set (longEcho).prepare().fill().play (noise (8000)));
+}
+} // namespace marvolen::test

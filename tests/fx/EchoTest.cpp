@@ -1,0 +1,240 @@
+#include "fx/EffectRig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace marvolen::test
+{
+namespace
+{
+constexpr float rate = 16000.0f;
+constexpr double toneHz = 500.0;
+
+int samplesIn (double seconds)
+{
+    return static_cast<int> (seconds * rate);
+}
+
+Samples between (Samples samples, double fromSeconds, double toSeconds)
+{
+    return samples.subspan (samplesIn (fromSeconds), samplesIn (toSeconds - fromSeconds));
+}
+
+/** An effect whose time has finished gliding. */
+EffectRig settled (FxType type, const FxControls& controls, float bpm = defaultBpm)
+{
+    EffectRig rig (type, controls, rate);
+    rig->setBpm (bpm);
+    rig.settle (type == FxType::reverseDelay || type == FxType::multiTap ? 5.0 : 1.5);
+    return rig;
+}
+
+/** 20 ms of a tone, then silence. */
+Audio burst (double seconds, float leftLevel = 0.05f, float rightLevel = 0.05f, double hz = toneHz)
+{
+    auto audio = silence (samplesIn (seconds));
+    const auto tone = sine (samplesIn (0.02), hz, rate, 1.0f).left;
+
+    for (std::size_t i = 0; i < tone.size(); ++i)
+    {
+        audio.left[i] = leftLevel * tone[i];
+        audio.right[i] = rightLevel * tone[i];
+    }
+
+    return audio;
+}
+
+/** How loud the burst is heard at that time, against the 0.05 that went in. */
+double gainAt (Samples samples, double seconds, double hz = toneHz)
+{
+    return amplitudeAt (between (samples, seconds + 0.004, seconds + 0.0161), hz, rate) / 0.05;
+}
+
+double firstEchoSeconds (EffectRig& rig, double longestSeconds)
+{
+    const auto output = rig.play (impulse (samplesIn (longestSeconds), 0.01f, 0.01f));
+    return 0.01 + peakPosition (between (output.left, 0.01, longestSeconds - 0.01)) / rate;
+}
+} // namespace
+
+TEST (EchoEffects, TimesFollowTheKnobOrTheTempoWithinTheirLimits)
+{
+    const struct
+    {
+        FxType type;
+        FxControls controls;
+        float bpm;
+        double seconds;
+    } cases[] = {
+        { FxType::delay, { 0, 0, 0, 0.5f, 1 }, 120, 0.03 },
+        { FxType::delay, { 0.5f, 0, 0, 0.5f, 1 }, 90, 0.1732 },
+        { FxType::delay, { 1, 0, 0, 0.5f, 1 }, 120, 1.0 },
+        { FxType::delay, { 0.7f, 0, 0, 0.5f, 1, 1 }, 90, 0.6667 },
+        { FxType::delay, { 1, 0, 0, 0.5f, 1, 1 }, 40, 4.0 },
+        { FxType::delay, { 0, 0, 0, 0.5f, 1, 1 }, 120, 0.03 },
+        { FxType::envelopeDelay, { 0.5f, 0, 0, 0.5f, 1 }, 120, 0.1732 },
+        { FxType::envelopeDelay, { 1, 0, 0, 0.5f, 1, 1 }, 120, 0.99 },
+        { FxType::pingPong, { 0.7f, 0, 0, 0, 1, 1 }, 150, 0.4 },
+        { FxType::multiTap, { 1, 0.3f, 0, 0, 1, 1 }, 40, 4.0 },
+    };
+
+    for (const auto& [type, controls, bpm, seconds] : cases)
+    {
+        auto rig = settled (type, controls, bpm);
+        EXPECT_NEAR (firstEchoSeconds (rig, seconds + 0.1) / seconds, 1.0, 0.003) << int (type) << ' ' << seconds;
+    }
+}
+
+TEST (EchoEffects, FullFeedbackStaysBounded)
+{
+    const std::pair<FxType, FxControls> cases[] = {
+        { FxType::delay, { 0, 1, 0, 0.5f, 1 } },
+        { FxType::envelopeDelay, { 0, 0, 1, 0.5f, 1 } },
+        { FxType::pingPong, { 0, 0.5f, 1, 0, 1 } },
+    };
+
+    for (const auto& [type, controls] : cases)
+    {
+        auto rig = settled (type, controls);
+        rig.play (noise (samplesIn (0.5), 100.0f));
+        const float level = peak (rig.settle (3.0).play (silence (samplesIn (0.5))).left);
+        EXPECT_GT (level, 0.01f) << int (type);
+        EXPECT_LT (level, 4.0f) << int (type);
+    }
+}
+
+TEST (DelayEffect, EchoesArePannedAndFadeByTheFeedback)
+{
+    const auto output = settled (FxType::delay, { 0.5f, 0.5f, 0, 0.25f, 0.5f }).play (burst (0.5));
+
+    EXPECT_NEAR (gainAt (output.left, 0.0), 1.0, 0.01);
+    EXPECT_NEAR (gainAt (output.left, 0.1732), 1.3 * 0.5 * 0.875, 0.01);
+    EXPECT_NEAR (gainAt (output.right, 0.1732), 1.3 * 0.5 * 0.5, 0.01);
+    EXPECT_NEAR (gainAt (output.left, 0.3464) / gainAt (output.left, 0.1732), 0.52, 0.02);
+}
+
+TEST (DelayEffect, DampingDarkensAllEchoesAlike)
+{
+    const auto output = settled (FxType::delay, { 0.5f, 0.5f, 1, 0, 1 }).play (burst (0.5));
+
+    EXPECT_NEAR (gainAt (output.left, 0.1732), 1.3 / std::hypot (1.0, toneHz / 300.0), 0.01);
+    EXPECT_NEAR (gainAt (output.left, 0.3464) / gainAt (output.left, 0.1732), 0.52, 0.02);
+}
+
+TEST (DelayEffect, FeedbackDipsAfterATimeChange)
+{
+    auto rig = settled (FxType::delay, { 0, 0.5f, 0, 0, 1 });
+    rig->setParameter (FxControl::knob1, 0.0f);
+    const auto output = rig.play (burst (0.1));
+
+    EXPECT_NEAR (gainAt (output.left, 0.06) / gainAt (output.left, 0.03), 0.52 * 0.55, 0.03);
+}
+
+TEST (DelayEffect, LeavesOutAFaintEchoOnItsSideAlone)
+{
+    const auto input = burst (0.1, 1.0e-6f, 0.05f);
+    const auto output = settled (FxType::delay, { 0, 0, 0, 0.5f, 1 }).play (input);
+
+    EXPECT_EQ (output.left, input.left);
+    EXPECT_NEAR (gainAt (output.right, 0.03), 1.3 * 0.75, 0.01);
+}
+
+TEST (EnvelopeDelay, TheLouderSideBendsTheTimeEitherWay)
+{
+    for (const auto& [polarity, seconds] : { std::pair { 0.0f, 0.2732 }, std::pair { 1.0f, 0.0732 } })
+    {
+        auto rig = settled (FxType::envelopeDelay, { 0.5f, 1, 0, 0.5f, 1, 0, polarity });
+        auto input = impulse (samplesIn (2.0), 0.01f, 0.0f, samplesIn (1.5));
+        std::ranges::fill (input.right, 0.1f);
+
+        EXPECT_NEAR (0.01 + peakPosition (between (rig.play (input).left, 1.51, 1.99)) / rate, seconds, 0.001);
+    }
+}
+
+TEST (PingPongEffect, AnEchoBouncesBetweenTheSidesAtTheirOwnTimes)
+{
+    const auto output = settled (FxType::pingPong, { 0.5f, 1, 0.5f, 0, 1 }).play (burst (0.8, 0.05f, 0.0f));
+    constexpr double left = 0.1732, right = 1.99 * left;
+
+    EXPECT_NEAR (gainAt (output.left, left), 1.2, 0.01);
+    EXPECT_NEAR (gainAt (output.right, left + right), 1.2 * 0.5 * 1.5, 0.03);
+    EXPECT_NEAR (gainAt (output.left, 2 * left + right), 1.2 * 0.25 * 1.5, 0.02);
+    EXPECT_LT (peak (between (output.right, 0.0, 0.5)), 1.0e-9f);
+    EXPECT_LT (peak (between (output.left, 0.25, 0.65)), 1.0e-6f);
+}
+
+TEST (PingPongEffect, TheBandPassPeaksAtItsCentreOnBothSides)
+{
+    for (const auto& [hz, gain] : { std::pair { 1224.7, 1.44 / 0.28488 }, std::pair { 250.0, 0.3 } })
+    {
+        const auto output =
+            settled (FxType::pingPong, { 0.5f, 0.9f / 1.89f, 0, 0.5f, 1, 0, 1 }).play (burst (0.3, 0.05f, 0.05f, hz));
+
+        EXPECT_NEAR (gainAt (output.left, 0.1732, hz) / gain, 1.0, 0.03);
+        EXPECT_NEAR (gainAt (output.right, 0.1732, hz) / gain, 1.0, 0.03);
+    }
+}
+
+TEST (ReverseDelay, PlaysASegmentBackwardsFromWhereSoundFollowsAPause)
+{
+    // Of a segment of length T, the sample at p comes out at T - p, and then passes a line of T.
+    auto input = impulse (samplesIn (2.3), 1.0e-4f, 1.0e-4f);
+    input.left[samplesIn (0.25)] = input.right[samplesIn (0.25)] = 0.5f;
+    input.left[samplesIn (0.4)] = 0.5f;
+
+    const auto output = settled (FxType::reverseDelay, { 1, 0, 0, 0, 1 }).play (input);
+    const auto early = between (output.left, 1.0, 1.7), late = between (output.left, 1.7, 2.2);
+
+    EXPECT_NEAR (1.0 + peakPosition (early) / rate, 1.6, 0.005);
+    EXPECT_NEAR (1.7 + peakPosition (late) / rate, 1.75, 0.005);
+    EXPECT_NEAR (rms (late) * std::sqrt (late.size()), 0.5 * 1.3 * 0.707, 0.02);
+
+    const auto stretched = settled (FxType::reverseDelay, { 0.5f, 0, 0, 1, 1 }).play (burst (0.6));
+    EXPECT_NEAR (0.1 + peakPosition (between (stretched.left, 0.1, 0.59)) / rate, 2 * 0.2236 - 0.0195, 0.003);
+    EXPECT_NEAR (0.1 + peakPosition (between (stretched.right, 0.1, 0.59)) / rate, 2.2 * 0.2236 - 0.0195, 0.003);
+}
+
+TEST (MultiTapEffect, PatternsSetTheLevelsOrPansOfFourTaps)
+{
+    const struct
+    {
+        float pattern, panned;
+        std::array<double, 4> left, right;
+    } cases[] = {
+        { 0.0f, 0, { 1, 0, 0, 0 }, { 1, 0, 0, 0 } },
+        { 0.7f, 0, { 0, 1, 0, 1 }, { 0, 1, 0, 1 } },
+        { 0.0f, 1, { 0.707, 1, 1, 1 }, { 0.707, 0, 0, 0 } },
+        { 1.0f, 1, { 0.894, 0.775, 0.632, 0.447 }, { 0.447, 0.632, 0.775, 0.894 } },
+    };
+
+    for (const auto& [pattern, panned, left, right] : cases)
+    {
+        const auto output = settled (FxType::multiTap, { 0.5f, pattern, 0, 0, 1, 0, panned }).play (burst (0.25));
+
+        for (int tap = 0; tap < 4; ++tap)
+        {
+            EXPECT_NEAR (gainAt (output.left, 0.0433 * (tap + 1)), 1.2 * left[tap], 0.02) << pattern << ' ' << tap;
+            EXPECT_NEAR (gainAt (output.right, 0.0433 * (tap + 1)), 1.2 * right[tap], 0.02) << pattern << ' ' << tap;
+        }
+    }
+}
+
+TEST (MultiTapEffect, TheLastTapFeedsBackAndCrossesOverWithPanPatterns)
+{
+    const auto input = burst (0.25, 0.05f, 0.0f);
+    const auto straight = settled (FxType::multiTap, { 0.5f, 0, 1, 0, 1 }).play (input);
+    const auto crossed = settled (FxType::multiTap, { 0.5f, 0, 1, 0, 1, 0, 1 }).play (input);
+
+    EXPECT_NEAR (gainAt (straight.left, 0.2165), 1.2 * 0.91, 0.02);
+    EXPECT_NEAR (gainAt (straight.right, 0.2165), 0.0, 0.001);
+    EXPECT_NEAR (gainAt (crossed.left, 0.2165), 0.0, 0.001);
+    EXPECT_NEAR (gainAt (crossed.right, 0.2165), 1.2 * 0.91 * 0.707, 0.02);
+}
+
+TEST (MultiTapEffect, LowPassesTheDrySignalEvenAtLevelZero)
+{
+    const auto output = EffectRig (FxType::multiTap, {}, 48000.0f).play (sine (4800, 12000.0, 48000.0, 1.0f));
+    EXPECT_NEAR (amplitudeAt (output.left, 12000.0, 48000.0), 0.707, 0.005);
+}
+} // namespace marvolen::test

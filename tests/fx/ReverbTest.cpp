@@ -1,0 +1,86 @@
+#include "fx/EffectRig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace marvolen::test
+{
+namespace
+{
+Audio responseOf (const FxControls& controls, double seconds, float rate = 48000.0f)
+{
+    auto response = EffectRig (FxType::reverb, controls, rate).settle (0.05).play (impulse (int (seconds * rate)));
+    response.left[0] = response.right[0] = 0.0f;
+    return response;
+}
+
+double onsetSeconds (Samples samples, float rate)
+{
+    const auto first = std::ranges::find_if (samples, [] (float sample) { return std::abs (sample) > 1.0e-6f; });
+    return static_cast<double> (first - samples.begin()) / rate;
+}
+
+/** How much the low end of the tail falls in a second. */
+double decayDecibels (float decayKnob, float rate)
+{
+    EffectRig rig (FxType::reverb, { 0, decayKnob, 0, 1 }, rate);
+    rig.settle (0.05).play (sine (int (0.1f * rate), 100.0, rate));
+
+    const auto nextSecond = [&]
+    {
+        const auto tail = rig.play (silence (int (rate)));
+        return std::hypot (rms (tail.left), rms (tail.right));
+    };
+
+    nextSecond();
+    const double before = nextSecond();
+    return decibels (before / nextSecond());
+}
+} // namespace
+
+TEST (Reverb, EachSideStartsAfterThePreDelayAndItsFirstTankDelayAtEveryRate)
+{
+    for (const float rate : { 22050.0f, 44100.0f, 96000.0f })
+        for (const auto& [knob, preDelay] : { std::pair { 0.0f, 0.001 }, std::pair { 1.0f, 0.5 } })
+        {
+            const auto response = responseOf ({ knob, 0.5f, 0.5f, 1 }, 0.7, rate);
+            EXPECT_NEAR (onsetSeconds (response.left, rate), preDelay + 4453 / 44100.0, 0.0001) << rate;
+            EXPECT_NEAR (onsetSeconds (response.right, rate), preDelay + 4217 / 44100.0, 0.0001) << rate;
+        }
+}
+
+TEST (Reverb, TheTailFallsByTheDecayGainFourTimesARoundTrip)
+{
+    constexpr double roundTripsASecond = 44100.0 / 21605.0;
+
+    for (const float rate : { 22050.0f, 96000.0f })
+        for (const auto& [knob, gain] : { std::pair { 0.5f, 0.81 }, std::pair { 1.0f, 0.98 } })
+            EXPECT_NEAR (decayDecibels (knob, rate) / (-4.0 * decibels (gain) * roundTripsASecond), 1.0, 0.25) << rate;
+}
+
+TEST (Reverb, DampingDarkensTheTail)
+{
+    const auto treble = [] (float knob) {
+        return amplitudeAt (Samples (responseOf ({ 0, 0.5f, knob, 1 }, 0.2).left), 8000.0, 48000.0);
+    };
+
+    EXPECT_NEAR (treble (1.0f) / treble (0.0f), 0.428, 0.03);
+}
+
+TEST (Reverb, IsTransparentAtMixZero)
+{
+    const auto input = noise (12000);
+    EXPECT_EQ (EffectRig (FxType::reverb, { 0, 1, 0, 0 }).play (input), input);
+}
+
+TEST (Reverb, SoundsTheSameAtAnyBlockLength)
+{
+    const auto play = [] (int blockSize) {
+        return EffectRig (FxType::reverb, { 0.3f, 0.8f, 0.5f, 1 }, 16000.0f, blockSize).play (noise (24000));
+    };
+
+    for (const int blockSize : { 1, 7, 130, 4096 })
+        EXPECT_EQ (maxDifference (play (blockSize), play (64)), 0.0f) << blockSize;
+}
+} // namespace marvolen::test
