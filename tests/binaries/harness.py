@@ -52,7 +52,8 @@ def environment():
     variables = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
     variables.update(HOME=str(home), DISPLAY=":" + display.stdout.readline().strip(), LC_ALL="C.UTF-8",
                      WINEPREFIX=str(WINE_PREFIX), WINEDEBUG="-all",
-                     WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+                     WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
+                     WINE_D3D_CONFIG="renderer=no3d")  # nothing draws with OpenGL, and starting it crashes QEMU
 
     # The prefix is slow to make, so it is kept; its user's folders are not.
     shutil.rmtree(WINE_PREFIX / "drive_c" / "users", ignore_errors=True)
