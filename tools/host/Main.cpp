@@ -102,24 +102,23 @@ void playDemo (std::stop_token stop, HostedPlugin& plugin, double sampleRate, in
     }
 }
 
-void showEditor (HostedPlugin& plugin, const Options& options)
+void showEditor (HostedPlugin& plugin, EditorWindow& window, const Options& options)
 {
     constexpr int idleIntervalMs = 10;
-    const auto window = EditorWindow::create ("Marvolen");
     const double sampleRate = options.sampleRate.value_or (usualSampleRate);
 
     plugin.resume (sampleRate, options.blockSize, options.tempo);
     const std::jthread audioThread (playDemo, std::ref (plugin), sampleRate, options.blockSize);
 
     const auto bounds = plugin.getEditorBounds();
-    window->show (bounds.right - bounds.left, bounds.bottom - bounds.top);
-    plugin.onResize = [&] (int width, int height) { window->show (width, height); };
-    plugin.dispatch (effEditOpen, 0, 0, window->getHandle());
+    window.show (bounds.right - bounds.left, bounds.bottom - bounds.top);
+    plugin.onResize = [&] (int width, int height) { window.show (width, height); };
+    plugin.dispatch (effEditOpen, 0, 0, window.getHandle());
     std::cout << "editor open: " << bounds.right - bounds.left << " x " << bounds.bottom - bounds.top << std::endl;
 
     const double end = juce::Time::getMillisecondCounterHiRes() + 1000.0 * options.editorSeconds.value_or (INFINITY);
 
-    while (window->handleEvents() && juce::Time::getMillisecondCounterHiRes() < end)
+    while (window.handleEvents() && juce::Time::getMillisecondCounterHiRes() < end)
     {
         plugin.dispatch (effEditIdle);
         juce::Thread::sleep (idleIntervalMs);
@@ -134,6 +133,8 @@ void run (const Options& options)
     if (options.command == "demo")
         return save (options.files[0], encodeWav (makeDemoSignal (options.sampleRate.value_or (usualSampleRate))));
 
+    // The window comes first: it prepares the display, which the plug-in looks at as soon as it is loaded.
+    const auto window = options.command == "editor" ? EditorWindow::create ("Marvolen") : nullptr;
     HostedPlugin plugin (options.files[0], options.entryPoint);
 
     if (options.preset)
@@ -150,7 +151,7 @@ void run (const Options& options)
     else if (options.command == "render")
         save (options.files[2], encodeWav (render (plugin, options)));
     else
-        showEditor (plugin, options);
+        showEditor (plugin, *window, options);
 
     if (options.saveChunk)
         save (*options.saveChunk, plugin.getChunk());
