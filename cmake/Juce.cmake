@@ -17,15 +17,29 @@ target_compile_definitions(marvolen_juce PUBLIC
     JUCE_USE_OGGVORBIS=0
     JUCE_WEB_BROWSER=0)
 
+# Writes a changed copy of one of a module's files into the build folder, and sets result to its path.
+function(adapt_juce_file result module file pattern replacement)
+    file(READ ${JUCE_MODULES_DIR}/juce_${module}/${file} original)
+    string(REGEX REPLACE "${pattern}" "${replacement}" adapted "${original}")
+    if(adapted STREQUAL original)
+        message(FATAL_ERROR "${file} is not the one of JUCE 7.0.5")
+    endif()
+    set(copy ${PROJECT_BINARY_DIR}/${file})
+    file(GENERATE OUTPUT ${copy} CONTENT "${adapted}")
+    set_source_files_properties(${copy} PROPERTIES INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/juce_${module})
+    set(${result} ${copy} PARENT_SCOPE)
+endfunction()
+
 foreach(module IN LISTS juce_modules)
     set(source ${JUCE_MODULES_DIR}/juce_${module}/juce_${module}.cpp)
     if(WIN32 AND module STREQUAL "graphics")
-        # The module without its PNG and JPEG loaders; see platform/NoImageCodecs.cpp.
-        file(READ ${source} text)
-        string(REGEX REPLACE "#include \"image_formats/juce_(PNG|JPEG)Loader.cpp\"" "" text "${text}")
-        set(source ${PROJECT_BINARY_DIR}/juce_graphics.cpp)
-        file(GENERATE OUTPUT ${source} CONTENT "${text}")
-        set_source_files_properties(${source} PROPERTIES INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/juce_graphics)
+        # Without the PNG and JPEG loaders; see platform/NoImageCodecs.cpp.
+        adapt_juce_file(source graphics juce_graphics.cpp "#include \"image_formats/juce_(PNG|JPEG)Loader.cpp\"" "")
+    elseif(WIN32 AND module STREQUAL "gui_basics")
+        # JUCE repaints only after a vertical blank. Where it cannot wait for one, as under Wine, it never would.
+        adapt_juce_file(windowing gui_basics native/juce_win32_Windowing.cpp
+            "(WaitForVBlank\\(\\) == S_OK)\\)" "\\1 || ! wait (16))")
+        adapt_juce_file(source gui_basics juce_gui_basics.cpp "\"native/juce_win32_Windowing.cpp\"" "\"${windowing}\"")
     endif()
     target_sources(marvolen_juce PRIVATE ${source})
     target_compile_definitions(marvolen_juce PUBLIC JUCE_MODULE_AVAILABLE_juce_${module}=1)
