@@ -1,4 +1,5 @@
 #include "engine/EngineRig.h"
+#include "params/FxType.h"
 #include "support/Allocations.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,54 @@ TEST (Engine, ClearRequestSilencesTheEchoesOnce)
     rig.engine.clearDelayAndFxState();
     EXPECT_LT (peak (rig.play (silence (rate / 2)).left), 1.0e-6f);
     EXPECT_GT (peak (rig.play (impulse (rate / 2)).left), 0.1f);
+}
+
+TEST (Engine, EffectSlotsTakeTheirPlaceTheTempoAndTheClearRequest)
+{
+    // At 150 bpm the delay section repeats a burst after 0.4 s, and a slot's delay effect adds a copy 0.2 s later.
+    constexpr int tenth = rate / 10;
+    constexpr float before = 0.0f, after = 1.0f;
+
+    for (const std::size_t slot : { 0u, 1u })
+    {
+        const auto copyLevel = [slot] (float placement, int tenthsUntilAction, auto action)
+        {
+            EngineRig rig (oneEcho
+                           + Settings { { "simple_timesync"_id, 1.0f },
+                                        { "simple_delaytime"_id, 0.7f },
+                                        { "fxslot#_onoff"_ids[slot], 1.0f },
+                                        { "fxslot#_prepost"_ids[slot], placement },
+                                        { "fxslot#_fxtype"_ids[slot], static_cast<float> (FxType::delay) },
+                                        { "fxslot#_knob1"_ids[slot], 0.55f },
+                                        { "fxslot#_knob4"_ids[slot], 0.5f },
+                                        { "fxslot#_knob5"_ids[slot], 1.0f },
+                                        { "fxslot#_button1"_ids[slot], 1.0f } });
+            rig.transport.bpm = 150.0;
+            rig.settle();
+
+            constexpr int burstLength = tenth / 5;
+            rig.play (sine (burstLength, 1000.0, rate, 0.5f));
+            rig.play (silence (tenthsUntilAction * tenth - burstLength));
+            action (rig.engine);
+            rig.play (silence ((6 - tenthsUntilAction) * tenth));
+            return peak (rig.play (silence (burstLength)).left);
+        };
+
+        const auto carryOn = [] (auto&) {};
+        const auto switchOff = [slot] (auto& engine) { engine.parameterChanged ("fxslot#_onoff"_ids[slot], 0.0f); };
+        const auto clear = [] (auto& engine) { engine.clearDelayAndFxState(); };
+
+        // The effect's full level is 1.3, and its pan gives each side 0.75.
+        constexpr double expected = 0.5 * echoGain * 1.3 * 0.75;
+        EXPECT_NEAR (copyLevel (after, 3, carryOn), expected, 0.01) << slot;
+
+        // After 0.3 s only a slot before the delay has heard the burst.
+        EXPECT_NEAR (copyLevel (before, 3, switchOff), expected, 0.01) << slot;
+        EXPECT_LT (copyLevel (after, 3, switchOff), 1.0e-4f) << slot;
+
+        // After 0.5 s the burst has left the delay section, and waits in the effect.
+        EXPECT_LT (copyLevel (after, 5, clear), 1.0e-4f) << slot;
+    }
 }
 
 TEST (Engine, NonFiniteInputReadsAsSilence)
