@@ -66,6 +66,7 @@ def environment():
     # Wine fills this folder itself only where it can start a 32-bit process.
     libraries32 = WINE_PREFIX / "drive_c/windows/syswow64"
     if not (libraries32 / "kernel32.dll").exists():
+        libraries32.mkdir(exist_ok=True)
         for library in pathlib.Path("/usr/lib/i386-linux-gnu/wine/i386-windows").iterdir():
             (libraries32 / library.name).symlink_to(library)
 
