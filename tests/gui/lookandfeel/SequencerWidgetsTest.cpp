@@ -62,6 +62,9 @@ TEST_F (SequencerWidgets, ADragSpreadsTheFirstCellsNewState)
         for (const int cell : { 0, 1, 15 })
             EXPECT_EQ (isSwitchedOn (tree, "mod_gridseq1_step1"_id + cell), expected);
     }
+
+    drag (row, { 5, 5 }, { { 900, 5 }, { 395, 5 } });
+    EXPECT_FALSE (isSwitchedOn (tree, "mod_gridseq1_step16"_id)) << "coming back starts a new stroke";
 }
 
 TEST_F (SequencerWidgets, OnlyThePlayingStepIsLit)

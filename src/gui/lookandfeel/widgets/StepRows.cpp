@@ -116,12 +116,19 @@ GridSeq_GridButton::GridSeq_GridButton (const ParameterTree& tree, const juce::V
 
 void GridSeq_GridButton::mouseDown (const juce::MouseEvent& event)
 {
-    paintState = ! isSwitchedOn (parameters, stepAt (event.x));
+    pointerWasInside = false;
     handleCoverMouse (event);
 }
 
 void GridSeq_GridButton::handleCoverMouse (const juce::MouseEvent& event)
 {
+    // A stroke starts with a press, and again when a drag comes back into the row.
+    const bool isInside = getLocalBounds().toFloat().contains (event.position);
+
+    if (isInside && ! pointerWasInside)
+        paintState = ! isSwitchedOn (parameters, stepAt (event.x));
+
+    pointerWasInside = isInside;
     editParameter (parameters, stepAt (event.x), paintState ? 1.0f : 0.0f);
 }
 } // namespace marvolen

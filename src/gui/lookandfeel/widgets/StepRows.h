@@ -70,5 +70,6 @@ private:
     float randomStepValue (juce::Random& random) const override { return random.nextBool() ? 1.0f : 0.0f; }
 
     bool paintState = false;
+    bool pointerWasInside = false;
 };
 } // namespace marvolen
