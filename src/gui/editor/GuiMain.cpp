@@ -23,12 +23,18 @@ juce::Path withCutCorner (juce::Rectangle<float> area, float cutWidth, float cut
 } // namespace
 
 Marvolen_GuiMain::Marvolen_GuiMain (MarvolenAudioProcessor& processor, juce::Button::Listener& commands)
-    : delayPanel (processor.getValueTreeState()), outputPanel (processor, commands), duckerPanel (processor),
+    : delayPanel (processor.getValueTreeState()), outputPanel (processor, commands),
+      duckerPanel (processor), fxPanels { Marvolen_FxPanelMain (processor.getValueTreeState(), 0),
+                                          Marvolen_FxPanelMain (processor.getValueTreeState(), 1) },
       topBar (processor, commands)
 {
     addAndMakeVisible (delayPanel);
     addAndMakeVisible (outputPanel);
     addAndMakeVisible (duckerPanel);
+
+    for (auto& panel : fxPanels)
+        addAndMakeVisible (panel);
+
     addAndMakeVisible (topBar);
     setOpaque (true);
 }
@@ -40,6 +46,10 @@ void Marvolen_GuiMain::resized()
     delayPanel.setBounds (layout.delay);
     outputPanel.setBounds (layout.output);
     duckerPanel.setBounds (layout.ducker);
+
+    for (std::size_t slot = 0; slot < fxPanels.size(); ++slot)
+        fxPanels[slot].setBounds (layout.fxSlots[slot]);
+
     topBar.setBounds (getLocalBounds().withBottom (layout.topStrip.getBottom()));
 }
 

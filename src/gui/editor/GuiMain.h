@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/editor/TopBar.h"
+#include "gui/editor/fx_slot/FxPanelMain.h"
 #include "gui/editor/panels/DelayPanel.h"
 #include "gui/editor/panels/DuckerPanelMain.h"
 #include "gui/editor/panels/OutputPanel.h"
@@ -23,6 +24,7 @@ private:
     Tollaven_DelayPanel delayPanel;
     Marvolen_OutputPanel outputPanel;
     Marvolen_DuckerPanelMain duckerPanel;
+    std::array<Marvolen_FxPanelMain, 2> fxPanels;
     TopBar topBar;
 };
 } // namespace marvolen

@@ -161,10 +161,18 @@ juce::String format (const Scale& scale, double knob, bool sync)
 }
 } // namespace
 
-juce::String Marvolen_FxSlotPopupSlider::getTextFromValue (double knob)
+juce::String fxKnobText (FxType effectType, int knobIndex, bool sync, double knob)
 {
     const auto scales = scalesOf (effectType);
     const auto index = static_cast<std::size_t> (knobIndex);
     return index < scales.size() ? format (scales[index], knob, sync) : juce::String();
+}
+
+Marvolen_FxSlotPopupSlider::Marvolen_FxSlotPopupSlider (const ParameterTree& tree, ParamId id, int index,
+                                                        const KnobStyle& style)
+    : Knob (tree, id, "Knob" + juce::String (index + 1), style), knobIndex (index)
+{
+    Marvolen_GuiCommon::setSliderVelocityParameters (*this);
+    enableValuePopup();
 }
 } // namespace marvolen

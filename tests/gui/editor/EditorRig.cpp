@@ -123,7 +123,11 @@ void EditorRig::dragBy (juce::Component& target, juce::Point<int> distance)
 void EditorRig::chooseFromMenu (juce::Component& opener, int itemId)
 {
     // The loop must not run on once the menu is up: it closes by itself in a program that has no focus.
-    press (opener);
+    // A box's text takes the click and hands it on through a mouse listener, which these events bypass.
+    if (auto* box = dynamic_cast<juce::ComboBox*> (&opener))
+        box->showPopup();
+    else
+        press (opener);
     ASSERT_TRUE (loop.runUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
 
     juce::Component::getCurrentlyModalComponent()->exitModalState (itemId);

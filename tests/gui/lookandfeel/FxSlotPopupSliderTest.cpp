@@ -1,5 +1,4 @@
 #include "gui/lookandfeel/FxSlotPopupSlider.h"
-#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,7 @@ namespace marvolen
 {
 namespace
 {
-TEST (FxSlotPopupSlider, EachKnobReadsInTheUnitOfItsEffect)
+TEST (FxKnobText, EachKnobReadsInTheUnitOfItsEffect)
 {
     using enum FxType;
 
@@ -49,17 +48,9 @@ TEST (FxSlotPopupSlider, EachKnobReadsInTheUnitOfItsEffect)
         { multiTap, 1, 1, "o o o o" },
     };
 
-    test::MessageLoop loop;
-    Marvolen_FxSlotPopupSlider slider;
-
     for (const auto& row : cases)
-    {
-        slider.setEffectType (row.type);
-        slider.setKnobIndex (row.knobIndex);
-        slider.setSync (row.sync);
-        EXPECT_EQ (slider.getTextFromValue (row.knob).toStdString(), row.text)
+        EXPECT_EQ (fxKnobText (row.type, row.knobIndex, row.sync, row.knob).toStdString(), row.text)
             << "effect " << static_cast<int> (row.type) << ", knob " << row.knobIndex;
-    }
 }
 } // namespace
 } // namespace marvolen

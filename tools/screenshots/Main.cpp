@@ -1,0 +1,78 @@
+// Draws the editor at three widths with every page of every section shown at least once, into PNG files.
+
+#include "gui/editor/PluginEditor.h"
+
+#include <iostream>
+
+namespace juce
+{
+// How JUCE's own plug-in wrappers turn the loop; no header declares it.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace
+{
+using namespace marvolen;
+
+constexpr std::array widths { 412, 824, 1648 };
+constexpr int numScenes = 24; // one for each effect, and so at least one for each page
+
+/** Scene n shows effect n in slot 1 and the same page of the other sections at each nth turn. */
+ParameterChanges sceneChanges (int scene)
+{
+    const auto choice = [] (ParamId id, int value) {
+        return ParameterChange { id, static_cast<float> (value) / ParamTable::get (id).rangeEnd };
+    };
+
+    return { choice ("delay_enginetype"_id, scene % 6),           choice ("postfilter_onoff"_id, 1),
+             choice ("postfilter_filtertype"_id, scene % 4),      choice ("mod_typemenu1"_id, scene % 4),
+             choice ("mod_typemenu2"_id, (scene + 1) % 4),        choice ("fxslot1_fxtype"_id, scene),
+             choice ("fxslot2_fxtype"_id, numFxTypes - 1 - scene) };
+}
+
+void writePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    juce::PNGImageFormat().writeImageToStream (image, stream);
+}
+
+void dispatchPendingMessages()
+{
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+        ;
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::cerr << "Usage: marvolen-screenshots OUT_FOLDER\n";
+        return 2;
+    }
+
+    const juce::ScopedJuceInitialiser_GUI juce;
+    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    folder.createDirectory();
+
+    MarvolenAudioProcessor processor;
+    MarvolenAudioProcessorEditor editor (processor);
+
+    for (int scene = 0; scene < numScenes; ++scene)
+    {
+        processor.setParameterValues (sceneChanges (scene));
+
+        for (const int width : widths)
+        {
+            editor.setSize (width, width * 646 / 1030);
+            dispatchPendingMessages();
+            const auto name = juce::String::formatted ("editor-%04d-%02d.png", width, scene);
+            writePng (editor.createComponentSnapshot (editor.getLocalBounds()), folder.getChildFile (name));
+        }
+    }
+
+    std::cout << "Wrote " << numScenes * static_cast<int> (widths.size()) << " pictures into "
+              << folder.getFullPathName() << "\n";
+    return 0;
+}
