@@ -52,27 +52,35 @@ int main (int argc, char* argv[])
         return 2;
     }
 
-    const juce::ScopedJuceInitialiser_GUI juce;
-    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]);
     folder.createDirectory();
 
-    MarvolenAudioProcessor processor;
-    MarvolenAudioProcessorEditor editor (processor);
+    // Resizing the editor stores its size in the user's settings: give it a home of its own.
+    const auto home = juce::File::createTempFile ("home");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 
-    for (int scene = 0; scene < numScenes; ++scene)
     {
-        processor.setParameterValues (sceneChanges (scene));
+        const juce::ScopedJuceInitialiser_GUI juce;
+        MarvolenAudioProcessor processor;
+        MarvolenAudioProcessorEditor editor (processor);
 
-        for (const int width : widths)
+        for (int scene = 0; scene < numScenes; ++scene)
         {
-            editor.setSize (width, width * 646 / 1030);
-            dispatchPendingMessages();
-            const auto name = juce::String::formatted ("editor-%04d-%02d.png", width, scene);
-            writePng (editor.createComponentSnapshot (editor.getLocalBounds()), folder.getChildFile (name));
+            processor.setParameterValues (sceneChanges (scene));
+
+            for (const int width : widths)
+            {
+                editor.setSize (width, width * 646 / 1030);
+                dispatchPendingMessages();
+                const auto name = juce::String::formatted ("editor-%04d-%02d.png", width, scene);
+                writePng (editor.createComponentSnapshot (editor.getLocalBounds()), folder.getChildFile (name));
+            }
         }
     }
 
     std::cout << "Wrote " << numScenes * static_cast<int> (widths.size()) << " pictures into "
               << folder.getFullPathName() << "\n";
+    home.deleteRecursively();
     return 0;
 }
