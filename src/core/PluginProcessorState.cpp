@@ -80,7 +80,7 @@ ParameterChanges MarvolenAudioProcessor::takeOverState (const juce::XmlElement& 
     auto changes = changesTo (upgradeValues (readParameterValues (state), state.getStringAttribute (versionAttribute)));
     std::erase_if (changes, [this] (const ParameterChange& change) { return isLocked (change.id); });
 
-    // A project's own locks do not hold against its own values.
+    // The locks that are on hold against the load; those that a project saved take effect only after it.
     if (source == StateSource::host)
     {
         setOutLock (state.getBoolAttribute (outLockAttribute));

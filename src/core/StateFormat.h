@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ParameterValues.h"
+#include "params/Version.h"
 
 #include <juce_core/juce_core.h>
 
@@ -10,8 +11,7 @@ namespace marvolen
 /** The root of states, presets and the settings file. */
 inline constexpr auto rootTag = "MARVOLEN";
 
-/** The version without its dots. */
-inline constexpr auto currentStateVersion = "112";
+inline constexpr auto currentStateVersion = version::digits;
 
 /** Adds one attribute for each parameter, in the host's order, with up to 20 significant digits. */
 void writeParameterValues (const ParameterValues& values, juce::XmlElement& xml);
