@@ -1,5 +1,7 @@
 #include "fx/filter/VowelProc.h"
 
+#include <algorithm>
+
 namespace marvolen
 {
 namespace
