@@ -138,6 +138,16 @@ TEST (Phaser, SweepsItsNotchUpAHundredfold)
     }
 }
 
+TEST (Phaser, ANewRateSilencesTheStagesButNotWhatTheLoopFeedsBack)
+{
+    EffectRig rig (FxType::phaser, { 0, 0, 1, 0, 1 });
+    rig.play (noise (4800));
+    rig->prepareToPlay (96000.0f, 64);
+
+    // Cleared stages would turn silence into silence.
+    EXPECT_GT (std::abs (rig.play (silence (64)).left[0]), 1.0e-4f);
+}
+
 TEST (Tremolo, DipsWithItsDepthAndShapeAndPansWithWidth)
 {
     const struct
