@@ -22,7 +22,7 @@ template <typename Sample>
 Sample FxLib_softSaturate (Sample input)
 {
     const Sample x = clip (input, -1.0e18f, 1.0e18f);
-    return x / (1.0f + 0.28f * x * x);
+    return x / (1.0f + 0.28f * (x * x));
 }
 
 /** Close to x for small input and tending to 1.008, which bounds the loops of the echo effects. */

@@ -57,6 +57,10 @@ TEST (Saturators, FollowTanhAndGiveTheirLimitOnHugeInput)
         EXPECT_NEAR (rationalSaturate (x), 1.008f, 1.0e-3);
         EXPECT_NEAR (FxLib_softSaturate (x), 0.0f, 1.0e-6);
     }
+
+    // The square comes first: 0.28 times it is one unit in the last place away from 0.28 x, times x.
+    EXPECT_EQ (FxLib_softSaturate (0x1.a5e356p-2f), 0x1.92bf04p-2f);
+    EXPECT_EQ (FxLib_softSaturate (allLanes (0x1.256042p-1f))[0], 0x1.0cad1p-1f);
 }
 
 TEST (TempoDivisions, AKnobPicksTheNoteValueAtOrAboveIt)

@@ -33,6 +33,8 @@ TEST (Clipper, ClipsFoldsAndBiases)
                                       { { 0, 0, 0, 0, 1, 1 }, 0.15f, 0.05f },
                                       { { 0, 0, 0, 0, 1, 1 }, 0.3f, -0.1f },
                                       { { 0, 0, 0, 0, 1, 1 }, -0.97f, -0.03f },
+                                      // 1e10 is 24999999627.47 periods of 0.4 (the float 0.4000000060)
+                                      { { 0, 0, 0, 0, 1, 1 }, 1.0e10f, -0.0884f },
                                       { { 1, 1, 0, 0, 1 }, 0.005f, 0.0f },
                                       { { 1, 1, 0, 0, 1 }, 0.5f, 0.83f },
                                       { { 1, 1, 0, 0, 1, 0, 1 }, 0.5f, 0.17f },
@@ -51,6 +53,12 @@ TEST (Overdrive, ShapesRectifiesAndWrapsOnlyOnce)
                                         { { 0, 1, 0, 0, 0.5f }, 0.4f, 0.2f },
                                     });
 
+    // Far beyond full scale the curve still holds: 1e10 is driven to 3.14159e9, wrapped by 2 pi and shaped to
+    // 1.27324 * 3.14159e9 - 0.405285 * 3.14159e9^2 = -4.0e18, then normalised by 1 / (0.4 - 0.04).
+    EXPECT_NEAR (EffectRig (FxType::overdrive, { 0, 0, 0, 1, 1 }).play (constant (256, 1.0e10f)).left.back()
+                     / -1.1111e19,
+                 1.0, 1.0e-4);
+
     const auto faint = noise (256, 0.9e-7f);
     EXPECT_EQ (EffectRig (FxType::overdrive, { 1, 1, 1, 1, 0 }).play (faint), faint);
 }
@@ -63,6 +71,9 @@ TEST (LofiEffect, RoundsToStepsThatTheLfoWidens)
                                    { { 0, 0, 1, 0, 1 }, 0.23f, 0.45f },
                                    { { 0, 0, 1, 0, 1 }, -1.0f, -0.9f },
                                });
+
+    // Steps of 0.0001 at twice the level are far finer than a float's own there.
+    EXPECT_NEAR (EffectRig (FxType::lofi, { 0, 0, 0, 0, 1 }).play (constant (256, 1.0e6f)).left.back(), 1.0e6, 1.0);
 
     const auto atHalfCycle = EffectRig (FxType::lofi, { 0.5f, 1, 0, 0, 1, 1 }).play (constant (33984, 0.25f));
     EXPECT_NEAR (atHalfCycle.left.back(), 0.405, 0.003);

@@ -1,4 +1,5 @@
 #include "EffectRig.h"
+#include "fx/common/DryWetOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,23 @@ double phaserResponse (double hz, double sampleRate, std::array<double, 3> stage
     return std::abs (0.75 + 0.75 * 1.1 * turned / (1.0 - returned * turned));
 }
 } // namespace
+
+TEST (EffectOutput, WorksOutEachGainOfAGlideAfreshAcrossTheBlock)
+{
+    // A gain knob of 0.5 is 10^0.3, 0x1.fec984p+0. Sample i of 100 gets 1 + (i (10^0.3 - 1)) / 100; taking
+    // (10^0.3 - 1) / 100 first and then i times it is a unit in the last place away at samples 59 and 62.
+    DryWetOutput output;
+    output.setGainKnob (0.5f);
+    const auto heard =
+        render (constant (200, 1.0f), 100,
+                [&] (StereoBlock block) { output.process (block, [] (Stereo input) { return input; }); });
+
+    EXPECT_EQ (heard.left[0], 1.0f);
+    EXPECT_EQ (heard.left[59], 0x1.96530ep+0f);
+    EXPECT_EQ (heard.right[62], 0x1.9df7d2p+0f);
+    EXPECT_EQ (heard.left[100], 0x1.fec984p+0f);
+    EXPECT_EQ (heard.left[199], 0x1.fec984p+0f);
+}
 
 TEST (SweptDelays, ReachTheTopOfTheirSweepOnTheLeftWhileWidthKeepsTheRightAtTheBottom)
 {
@@ -118,6 +136,16 @@ TEST (Phaser, SweepsItsNotchUpAHundredfold)
                      phaserResponse (hz, rate, { 3300, 4800, 9800 }, 0.1), 0.03)
             << hz;
     }
+}
+
+TEST (Phaser, ANewRateSilencesTheStagesButNotWhatTheLoopFeedsBack)
+{
+    EffectRig rig (FxType::phaser, { 0, 0, 1, 0, 1 });
+    rig.play (noise (4800));
+    rig->prepareToPlay (96000.0f, 64);
+
+    // Cleared stages would turn silence into silence.
+    EXPECT_GT (std::abs (rig.play (silence (64)).left[0]), 1.0e-4f);
 }
 
 TEST (Tremolo, DipsWithItsDepthAndShapeAndPansWithWidth)

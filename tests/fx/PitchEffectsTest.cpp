@@ -53,6 +53,17 @@ TEST (FrequencyShifter, GivesBothSideBandsAndFurtherOnesWithFeedback)
     EXPECT_EQ (EffectRig (FxType::frequencyShifter, { 0, 1, 1, 1, 1 }).play (tone), tone);
 }
 
+TEST (FrequencyShifter, StartsItsOscillatorHalfACycleOn)
+{
+    // At 44.72 Hz the first phase is 0.000932, between the first two points of a table that begins at
+    // sin (2 pi (0 / 257 + 0.5)), -8.742278e-8 with the float 2 pi, and sin (2 pi (1 / 257 + 0.5)), -0.02444581
+    // with the argument rounded to a float. So the smoother's first output is 0.05 (0.76149 (-8.742278e-8) +
+    // 0.23851 (-0.02444581)); an impulse leaves the first two sections as 0.94657 * 0.06338, and the wet signal is
+    // twice their product times 1.2: -4.197663e-5 in all. A table of -sin (2 pi i / 257) gives -4.197607e-5.
+    auto heard = EffectRig (FxType::frequencyShifter, { 0.5f, 0, 0, 0, 1 }).play (impulse (64));
+    EXPECT_NEAR (heard.left[0], -4.197663e-5, 1.0e-10);
+}
+
 TEST (PitchShifter, ShiftsEachSideByItsRatioAtAnyRate)
 {
     const struct

@@ -4,8 +4,6 @@
 #include "dsp/Ramp.h"
 #include "dsp/StereoBlock.h"
 
-#include <algorithm>
-
 namespace marvolen
 {
 /** The step that ends an effect: input times the dry gain, plus the wet signal times the wet and output gains.
@@ -55,12 +53,14 @@ public:
         const float dry = dryGain.next();
         const float start = reachedWetGain;
         reachedWetGain = wetGain * outputGain;
-        const float step = (reachedWetGain - start) / static_cast<float> (std::max (block.numSamples, 1));
+        const float change = reachedWetGain - start;
+        const auto length = static_cast<float> (block.numSamples);
 
+        // Each gain is worked out afresh, not summed step by step, and in this order: presets are voiced on it.
         for (int i = 0; i < block.numSamples; ++i)
         {
             const Stereo input = block.frame (i);
-            block.setFrame (i, input * dry + wetFrame (input) * (start + static_cast<float> (i) * step));
+            block.setFrame (i, input * dry + wetFrame (input) * (start + static_cast<float> (i) * change / length));
         }
     }
 

@@ -1,6 +1,6 @@
 #include "fx/distortion/FoldBackerProc.h"
 
-#include "dsp/LaneMath.h"
+#include <cmath>
 
 namespace marvolen
 {
@@ -19,9 +19,12 @@ Stereo addBias (Stereo input, float bias)
 /** Reflects at both thresholds as often as it takes, like a triangle wave. */
 Stereo foldBack (Stereo input, float threshold)
 {
+    if (! (magnitude (input[0]) > threshold || magnitude (input[1]) > threshold))
+        return input;
+
     const float period = 4.0f * threshold;
     const Stereo excess = input - threshold;
-    const Stereo remainder = excess - truncated (excess / period) * period;
+    const Stereo remainder { std::fmod (excess[0], period), std::fmod (excess[1], period) };
     const Stereo folded = magnitude (magnitude (remainder) - 2.0f * threshold) - threshold;
     return magnitude (input) > threshold ? folded : input;
 }

@@ -11,6 +11,13 @@ constexpr float maxDepth = 0.9f;
 /** The steps apply to the signal at this many times its level. */
 constexpr float quantiserGain = 2.0f;
 
+/** Halves away from zero. From 2^23 up every float is whole already, however large. */
+Stereo roundedAtAnySize (Stereo value)
+{
+    constexpr float allWhole = 8388608.0f;
+    return magnitude (value) < allWhole ? rounded (value) : value;
+}
+
 /** From 0.0001 to 0.9. */
 Stereo stepSize (Stereo amount)
 {
@@ -62,7 +69,9 @@ void ZuFxLib_LofiProc::processFx (StereoBlock block)
     const auto wetFrame = [&] (Stereo input, Stereo phase)
     {
         lastPhase = phase;
-        return damper.lowpass (step * rounded (input * quantiserGain / step)) / quantiserGain;
+        // The limit only keeps the steps finite; below it every level is rounded as it comes.
+        const Stereo level = clip (input, -1.0e30f, 1.0e30f) * quantiserGain;
+        return damper.lowpass (step * roundedAtAnySize (level / step)) / quantiserGain;
     };
 
     render (block, wetFrame);

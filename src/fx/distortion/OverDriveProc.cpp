@@ -16,8 +16,8 @@ Sample sinApprox (Sample angle)
 
 Stereo shape (Stereo drivenInput)
 {
-    // The limit only keeps the parabola finite.
-    const Stereo angle = clip (drivenInput, -1.0e9f, 1.0e9f);
+    // The limit only keeps the parabola finite; below it every angle is shaped as it comes.
+    const Stereo angle = clip (drivenInput, -1.0e18f, 1.0e18f);
 
     // It wraps once and no more, so past three pi the curve runs away instead of folding: presets are voiced on that.
     return sinApprox (angle < -pi ? angle + 2.0f * pi : angle > pi ? angle - 2.0f * pi : angle);

@@ -1,5 +1,7 @@
 #include "fx/filter/VowelProc.h"
 
+#include <algorithm>
+
 namespace marvolen
 {
 namespace
@@ -23,8 +25,10 @@ const auto vowelGains = []
 {
     std::array<std::array<float, 3>, numVowels> gains;
 
+    // In double precision, unlike the knobs' decibels: a few levels come out a unit in the last place apart.
     for (std::size_t i = 0; i < gains.size(); ++i)
-        std::ranges::transform (vowels[i].decibels, gains[i].begin(), decibelsToGain);
+        std::ranges::transform (vowels[i].decibels, gains[i].begin(),
+                                [] (double decibels) { return static_cast<float> (std::pow (10.0, decibels / 20.0)); });
 
     return gains;
 }();

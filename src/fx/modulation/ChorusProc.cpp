@@ -28,7 +28,6 @@ void ZuFxLib_ChorusProc::prepareOwnState (float rate)
     inputHighCut.setSampleRate (rate);
     feedbackLowCut.setSampleRate (rate);
     line.setLongestDelay (rate * (baseDelaySeconds + sweepSeconds));
-    samplesUntilRefresh = 0;
 }
 
 void ZuFxLib_ChorusProc::setParameter (FxControl control, float value)

@@ -19,7 +19,14 @@ Stereo sweptHz (float lowestHz, float highestHz, Stereo position)
 inline void ZuFxLib_PhaserProc::FxLib_FirstOrderAllpass::setFrequency (Stereo hz, float samplePeriod)
 {
     const Stereo tangent = tanApprox (3.1415927f * hz * samplePeriod);
+    frequency = hz;
     coefficient = (tangent - 1.0f) / (tangent + 1.0f);
+}
+
+void ZuFxLib_PhaserProc::FxLib_FirstOrderAllpass::setSamplePeriod (float samplePeriod)
+{
+    setFrequency (frequency, samplePeriod);
+    lastInput = lastOutput = Stereo {};
 }
 
 inline Stereo ZuFxLib_PhaserProc::FxLib_FirstOrderAllpass::process (Stereo input)
@@ -41,7 +48,11 @@ void ZuFxLib_PhaserProc::prepareOwnState (float rate)
 {
     depthRamp.prepare (rate, depthRampSeconds);
     feedbackRamp.prepare (rate, gainRampSeconds);
-    state = {};
+
+    // What is fed back, and the count towards the next retuning, carry on.
+    for (auto* stage : { &state.low, &state.middle, &state.high })
+        stage->setSamplePeriod (1.0f / rate);
+
     state.feedbackLowCut.setSampleRate (rate);
 }
 

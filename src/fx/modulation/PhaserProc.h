@@ -20,8 +20,13 @@ private:
     struct FxLib_FirstOrderAllpass
     {
         void setFrequency (Stereo hz, float samplePeriod);
+
+        /** Keeps the frequency and forgets the signal. */
+        void setSamplePeriod (float samplePeriod);
+
         Stereo process (Stereo input);
 
+        Stereo frequency = allLanes (60.0f);
         Stereo coefficient {}, lastInput {}, lastOutput {};
     };
 

@@ -9,9 +9,15 @@ namespace
 constexpr int refreshInterval = 5;
 constexpr float makeUpGain = 1.2f;
 
+/** A sine half a cycle on: the table is read at the phase, and so gives the negated sine of it. */
 float invertedSine (float point)
 {
-    return -std::sin (6.2831855f * point / FxLib_LfoWavetable::numPoints);
+    float cycle = point / static_cast<float> (FxLib_LfoWavetable::numPoints) + 0.5f;
+
+    if (cycle > 1.0f)
+        cycle -= 1.0f;
+
+    return std::sin (6.2831855f * cycle);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "fx/pitch/PitchShifterProc.h"
 
+#include <emmintrin.h>
+
 namespace marvolen
 {
 namespace
@@ -15,7 +17,7 @@ constexpr int windowLength = 1024;
 /** Flat over the middle half, with raised-cosine flanks. */
 const auto windowTable = []
 {
-    std::array<float, windowLength + 2> table {};
+    std::array<float, windowLength + 1> table {};
 
     for (std::size_t i = 0; i < windowLength; ++i)
     {
@@ -32,11 +34,21 @@ Lanes window (Lanes phases)
     const Lanes position = phases * static_cast<float> (windowLength);
     const IntLanes index = toInts (position);
     const Lanes fraction = position - toFloats (index);
-    const auto entries = [index] (const float* table) {
-        return Lanes { table[index[0]], table[index[1]], table[index[2]], table[index[3]] };
+    const auto entries = [table = windowTable.data()] (IntLanes at) {
+        return Lanes { table[at[0]], table[at[1]], table[at[2]], table[at[3]] };
     };
 
-    return (1.0f - fraction) * entries (windowTable.data()) + fraction * entries (windowTable.data() + 1);
+    // The last step leads back to the first entry, which is not quite 0; the end itself, entry 1024, is.
+    return (1.0f - fraction) * entries (index) + fraction * entries ((index + 1) & (windowLength - 1));
+}
+
+/** The taps' states take their offset against denormals in double precision, and are then stored as floats. */
+inline Lanes withDoubleOffset (Lanes value)
+{
+    const __m128d offset = _mm_set1_pd (1.0e-25);
+    const __m128d low = _mm_add_pd (_mm_cvtps_pd (value), offset);
+    const __m128d high = _mm_add_pd (_mm_cvtps_pd (_mm_movehl_ps (value, value)), offset);
+    return _mm_movelh_ps (_mm_cvtpd_ps (low), _mm_cvtpd_ps (high));
 }
 
 /** Two samples of the left ring, then two of the right. Both ends of the sweep wrap around the ring. */
@@ -129,9 +141,10 @@ void ZuFxLib_PitchShifterProc::processFx (StereoBlock block)
         const Lanes delays = phases * static_cast<float> (sweepLength);
         const IntLanes whole = toInts (delays);
 
-        const Lanes taps =
-            allpassStep (states, readAround (leftRing, rightRing, whole), readAround (leftRing, rightRing, whole + 1),
-                         1.0f - (delays - toFloats (whole)));
+        const Lanes coefficient = 1.0f - (delays - toFloats (whole));
+        const Lanes taps = coefficient * readAround (leftRing, rightRing, whole)
+                           + readAround (leftRing, rightRing, whole + 1) - coefficient * states;
+        states = withDoubleOffset (taps);
         leftRing.write (input[0]);
         rightRing.write (input[1]);
 
