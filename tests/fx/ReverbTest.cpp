@@ -76,8 +76,11 @@ TEST (Reverb, IsTransparentAtMixZero)
 
 TEST (Reverb, SoundsTheSameAtAnyBlockLength)
 {
+    // The first block glides from the gain of a new effect to the mix, and its length is the block's.
     const auto play = [] (int blockSize) {
-        return EffectRig (FxType::reverb, { 0.3f, 0.8f, 0.5f, 1 }, 16000.0f, blockSize).play (noise (24000));
+        return EffectRig (FxType::reverb, { 0.3f, 0.8f, 0.5f, 1 }, 16000.0f, blockSize)
+            .settle (0.01)
+            .play (noise (24000));
     };
 
     for (const int blockSize : { 1, 7, 130, 4096 })
