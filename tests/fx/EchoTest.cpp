@@ -122,6 +122,51 @@ TEST (DelayEffect, DampingDarkensAllEchoesAlike)
     EXPECT_NEAR (gainAt (output.left, 0.3464) / gainAt (output.left, 0.1732), 0.52, 0.02);
 }
 
+TEST (DelayEffect, TheFirstAudibleEchoGlidesFromTheGainOfANewEffect)
+{
+    // A new effect has a gain of 0.5, which neither a change of rate nor silent blocks move. Panned left, a level of
+    // 0.5 keeps that gain and a level of 1 ramps it to 1 across the block of the first echo.
+    constexpr int blockSize = 4096;
+    const auto firstEcho = [] (float level)
+    {
+        EffectRig rig (FxType::delay, { 0.5f, 0, 0, 0, level }, rate, blockSize);
+        rig.settle (1.5);
+        return rig.play (burst (blockSize / rate)).left;
+    };
+
+    const auto rising = firstEcho (1.0f), steady = firstEcho (0.5f);
+    const auto gains = gainRamp (0.5f, 1.0f, blockSize);
+    ASSERT_GT (peak (between (steady, 0.17, 0.2)), 0.01f);
+
+    for (int i = samplesIn (0.05); i < blockSize; ++i)
+        ASSERT_EQ (rising[i], 2.0f * steady[i] * gains[i]) << i;
+}
+
+TEST (DelayEffect, EachSideOfTheDampingGlidesFromWhereItsOwnSilentBlocksTookIt)
+{
+    // While the damping is off, only the left side's echo is silent, so only its cutoff glides open. Turned on at
+    // 300 Hz again, the left side starts down from 18 kHz, in six steps at this rate, and the right stays at 300 Hz.
+    constexpr int blockSize = 4096;
+    EffectRig rig (FxType::delay, { 0.5f, 0, 1, 0.5f, 1 }, rate, blockSize);
+    auto rightOnly = noise (2 * blockSize, 1.0e-3f);
+    std::ranges::fill (rightOnly.left, 0.0f);
+
+    // An echo on both sides first brings both gains to the settings.
+    rig.settle (1.5).play (burst (1.0));
+    rig.play (rightOnly);
+    rig->setParameter (FxControl::knob3, 0.0f);
+
+    for (int i = 0; i < 4; ++i)
+        rig.play (rightOnly);
+
+    rig->setParameter (FxControl::knob3, 1.0f);
+    const auto output = rig.play (burst (blockSize / rate));
+
+    // The one-pole's response at 500 Hz, from its bilinear transfer function with the series' g.
+    EXPECT_NEAR (gainAt (output.left, 0.1732), 1.3 * 0.75 * 0.99999, 0.003);
+    EXPECT_NEAR (gainAt (output.right, 0.1732), 1.3 * 0.75 * 0.51372, 0.003);
+}
+
 TEST (DelayEffect, FeedbackDipsAfterATimeChange)
 {
     auto rig = settled (FxType::delay, { 0, 0.5f, 0, 0, 1 });
@@ -174,6 +219,37 @@ TEST (PingPongEffect, TheBandPassPeaksAtItsCentreOnBothSides)
         EXPECT_NEAR (gainAt (output.left, 0.1732, hz) / gain, 1.0, 0.03);
         EXPECT_NEAR (gainAt (output.right, 0.1732, hz) / gain, 1.0, 0.03);
     }
+}
+
+TEST (PingPongEffect, TheBandPassGlidesOnThroughAChangeOfRate)
+{
+    // From 2000 Hz down to 300 Hz in 17 steps of 100 Hz, two a block, of which a change of rate cuts none short: the
+    // fifth block sets the left filter to 1100 Hz and the right one to 1000 Hz. Their band-pass gains at 1 kHz are
+    // worked out from the filter's bilinear transfer function.
+    constexpr int blockSize = 4096;
+    constexpr double hz = 1000.0;
+    EffectRig rig (FxType::pingPong, { 0.5f, 0.9f / 1.89f, 0, 0, 1, 0, 1 }, rate, blockSize);
+    const auto output = rig.settle (1.0).play (burst (blockSize / rate, 0.05f, 0.05f, hz));
+
+    EXPECT_NEAR (gainAt (output.left, 0.1732, hz), 1.44 * 2.8898, 0.01);
+    EXPECT_NEAR (gainAt (output.right, 0.1732, hz), 1.44 * 3.5102, 0.01);
+}
+
+TEST (ReverseDelay, ANewEffectIsSettledAsIfItsRateHadJustBeenSet)
+{
+    const auto play = [] (std::initializer_list<float> rates)
+    {
+        auto effect = createEffect (FxType::reverseDelay);
+
+        for (const float sampleRate : rates)
+            effect->prepareToPlay (sampleRate, 64);
+
+        return render (noise (samplesIn (1.0)), 64, [&] (StereoBlock block) { effect->processFx (block); });
+    };
+
+    const auto output = play ({ 44100.0f });
+    EXPECT_GT (peak (between (output.left, 0.5, 1.0)), 0.01f);
+    EXPECT_EQ (output, play ({ 48000.0f, 44100.0f }));
 }
 
 TEST (ReverseDelay, PlaysASegmentBackwardsFromWhereSoundFollowsAPause)
@@ -230,6 +306,22 @@ TEST (MultiTapEffect, TheLastTapFeedsBackAndCrossesOverWithPanPatterns)
     EXPECT_NEAR (gainAt (straight.right, 0.2165), 0.0, 0.001);
     EXPECT_NEAR (gainAt (crossed.left, 0.2165), 0.0, 0.001);
     EXPECT_NEAR (gainAt (crossed.right, 0.2165), 1.2 * 0.91 * 0.707, 0.02);
+}
+
+TEST (MultiTapEffect, SilenceComesOutOfTheDryLowPassAsZerosFromTheNextBlockOn)
+{
+    // At a quarter of the rate the filter's poles lie 0.414 from the centre, so its states fall below 1e-8 within
+    // a block, and are then set to 0.
+    auto input = noise (4800);
+    input.left.resize (4800 + 640);
+    input.right.resize (4800 + 640);
+
+    const auto output = EffectRig (FxType::multiTap, {}, 48000.0f).play (input);
+    EXPECT_NE (output.left[4800], 0.0f);
+    EXPECT_TRUE (
+        std::ranges::all_of (Samples (output.left).subspan (4864), [] (float sample) { return sample == 0.0f; }));
+    EXPECT_TRUE (
+        std::ranges::all_of (Samples (output.right).subspan (4864), [] (float sample) { return sample == 0.0f; }));
 }
 
 TEST (MultiTapEffect, LowPassesTheDrySignalEvenAtLevelZero)

@@ -8,6 +8,21 @@ namespace marvolen::test
 /** Knobs 1 to 5, then buttons 1 to 4. Those left out are 0. */
 using FxControls = std::array<float, numFxControls>;
 
+/** The gain at each sample of a block across which the gain glides: the step is added sample by sample. */
+inline std::vector<float> gainRamp (float from, float to, int numSamples)
+{
+    const float step = (to - from) / static_cast<float> (numSamples);
+    std::vector<float> gains (static_cast<std::size_t> (numSamples));
+
+    for (float gain = from; auto& sample : gains)
+    {
+        sample = gain;
+        gain += step;
+    }
+
+    return gains;
+}
+
 /** One effect, given all its controls and then prepared, as a slot does when a project is opened. */
 class EffectRig
 {

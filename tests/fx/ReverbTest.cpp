@@ -50,6 +50,34 @@ TEST (Reverb, EachSideStartsAfterThePreDelayAndItsFirstTankDelayAtEveryRate)
         }
 }
 
+TEST (Reverb, BeforeAPreDelayIsSetTheInputIsHeldOneSample)
+{
+    // The shortest way through is the pre-delay and each side's first tank delay, of 4453 and 4217 samples.
+    auto reverb = createEffect (FxType::reverb);
+    reverb->prepareToPlay (44100.0f, 512);
+    auto response = render (impulse (5000), 512, [&] (StereoBlock block) { reverb->processFx (block); });
+    response.left[0] = response.right[0] = 0.0f;
+
+    EXPECT_EQ (onsetSeconds (response.left, 1.0f), 1 + 4453);
+    EXPECT_EQ (onsetSeconds (response.right, 1.0f), 1 + 4217);
+}
+
+TEST (Reverb, TheFirstBlockGlidesFromTheGainOfANewEffectSampleBySample)
+{
+    // A new effect has a gain of 0.5, which a change of rate leaves alone: at mix 0.5 it stays, at mix 1 it glides.
+    constexpr int blockSize = 4096;
+    const auto firstBlock = [] (float mix) {
+        return EffectRig (FxType::reverb, { 0, 0.5f, 0.5f, mix }, 16000.0f, blockSize).play (impulse (blockSize)).left;
+    };
+
+    const auto rising = firstBlock (1.0f), steady = firstBlock (0.5f);
+    const auto gains = gainRamp (0.5f, 1.0f, blockSize);
+    ASSERT_GT (peak (Samples (steady).subspan (1)), 1.0e-3f);
+
+    for (int i = 1; i < blockSize; ++i)
+        ASSERT_EQ (rising[i], 2.0f * steady[i] * gains[i]) << i;
+}
+
 TEST (Reverb, TheTailFallsByTheDecayGainFourTimesARoundTrip)
 {
     constexpr double roundTripsASecond = 44100.0 / 21605.0;
@@ -76,8 +104,11 @@ TEST (Reverb, IsTransparentAtMixZero)
 
 TEST (Reverb, SoundsTheSameAtAnyBlockLength)
 {
+    // The first block glides from the gain of a new effect to the mix, and its length is the block's.
     const auto play = [] (int blockSize) {
-        return EffectRig (FxType::reverb, { 0.3f, 0.8f, 0.5f, 1 }, 16000.0f, blockSize).play (noise (24000));
+        return EffectRig (FxType::reverb, { 0.3f, 0.8f, 0.5f, 1 }, 16000.0f, blockSize)
+            .settle (0.01)
+            .play (noise (24000));
     };
 
     for (const int blockSize : { 1, 7, 130, 4096 })

@@ -33,6 +33,13 @@ public:
         return output;
     }
 
+    /** After each block: a state within 1e-8 of 0 becomes 0, so that silence comes out as exact zeros. */
+    void endBlock()
+    {
+        s1 = flushToZero (s1);
+        s2 = flushToZero (s2);
+    }
+
 private:
     Stereo s1 {}, s2 {};
     float b0 = 0.0f, a1 = 0.0f, a2 = 0.0f;

@@ -4,6 +4,8 @@
 #include "dsp/OnePole.h"
 #include "dsp/Ramp.h"
 
+#include <array>
+
 namespace marvolen
 {
 /** The cutoff that a damping knob asks for: openHz at 0, down to 300 Hz at 1. */
@@ -15,24 +17,35 @@ inline float dampingCutoffHz (float knob, float openHz)
 
 /** A low-pass on the echo that is off at knob 0, and a watch for blocks whose echo is too faint to be added.
 
-    It is small, so a loop can work on a local copy.
+    Each side's cutoff glides on its own: while the filter is off, a side moves on only in the blocks where its echo is
+    silent. It is small, so a loop can work on a local copy.
 */
 class EchoDamping
 {
 public:
-    explicit EchoDamping (float silenceThreshold) : threshold (silenceThreshold) { cutoffHz.jumpTo (openHz); }
+    explicit EchoDamping (float silenceThreshold) : threshold (silenceThreshold)
+    {
+        for (auto& side : cutoffHz)
+            side.jumpTo (openHz);
+    }
 
     void setSampleRate (float sampleRate)
     {
         samplePeriod = 1.0f / sampleRate;
-        cutoffHz.prepare (sampleRate, gainRampSeconds);
-        coefficient = onePoleCoefficient (cutoffHz.getTarget(), samplePeriod);
+
+        for (int side : { 0, 1 })
+        {
+            cutoffHz[side].prepare (sampleRate, gainRampSeconds);
+            coefficient[side] = onePoleCoefficient (cutoffHz[side].getTarget(), samplePeriod);
+        }
     }
 
     void setAmount (float knob)
     {
         isActive = isOn (knob);
-        cutoffHz.setTarget (dampingCutoffHz (knob, openHz));
+
+        for (auto& side : cutoffHz)
+            side.setTarget (dampingCutoffHz (knob, openHz));
     }
 
     void beginBlock()
@@ -40,7 +53,8 @@ public:
         peak = Stereo {};
 
         if (isActive)
-            stepCutoff();
+            for (int side : { 0, 1 })
+                stepCutoff (side);
     }
 
     Stereo process (Stereo echo)
@@ -55,8 +69,10 @@ public:
         const Stereo audible = peak > threshold ? allLanes (1.0f) : Stereo {};
         state = isActive ? state * audible : Stereo {};
 
-        if (! isActive && audible[0] + audible[1] == 0.0f)
-            stepCutoff();
+        if (! isActive)
+            for (int side : { 0, 1 })
+                if (audible[side] == 0.0f)
+                    stepCutoff (side);
 
         return audible;
     }
@@ -64,15 +80,14 @@ public:
 private:
     static constexpr float openHz = 18000.0f;
 
-    void stepCutoff()
+    void stepCutoff (int side)
     {
-        if (cutoffHz.isMoving())
-            coefficient = onePoleCoefficient (cutoffHz.next(), samplePeriod);
+        if (cutoffHz[side].isMoving())
+            coefficient[side] = onePoleCoefficient (cutoffHz[side].next(), samplePeriod);
     }
 
-    Stereo state {}, peak {};
-    Ramp cutoffHz;
-    float coefficient = 0.0f;
+    Stereo state {}, peak {}, coefficient {};
+    std::array<Ramp, 2> cutoffHz;
     float samplePeriod = 0.0f;
     float threshold;
     bool isActive = false;

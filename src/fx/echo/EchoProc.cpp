@@ -52,9 +52,14 @@ void EchoProc::prepareRamps (double dipRampSeconds)
 
 void EchoProc::sampleRateChanged()
 {
-    prepareRamps (voicing.dipRampSeconds);
-    outputGain = level.getTarget() * Stereo { panGains[0].getTarget(), panGains[1].getTarget() };
+    // The gain of the last block stays, so the next block glides from it to the settings.
+    settleRamps();
     prepareOwnState (getSampleRate());
+}
+
+void EchoProc::settleRamps()
+{
+    prepareRamps (voicing.dipRampSeconds);
 }
 
 void EchoProc::setParameter (FxControl control, float value)
@@ -101,6 +106,8 @@ EchoProc::Feedback EchoProc::nextFeedback()
 
 void EchoProc::addEcho (StereoBlock block, Stereo audible)
 {
+    const bool levelMoves = level.isMoving();
+    const std::array<bool, 2> gainMoves { levelMoves || panGains[0].isMoving(), levelMoves || panGains[1].isMoving() };
     const Stereo endGain = level.next() * Stereo { panGains[0].next(), panGains[1].next() };
     const Stereo gainStep = (endGain - outputGain) / static_cast<float> (block.numSamples);
     const Stereo makeUp = voicing.makeUpGain * audible;
@@ -110,6 +117,9 @@ void EchoProc::addEcho (StereoBlock block, Stereo audible)
     for (int i = 0; i < block.numSamples; ++i, gain += gainStep)
         block.setFrame (i, block.frame (i) + echo[i] * makeUp * gain);
 
-    outputGain = endGain;
+    // A side left out keeps the gain it had, unless its level or pan is still on the way.
+    for (int side : { 0, 1 })
+        if (audible[side] != 0.0f || gainMoves[side])
+            outputGain[side] = endGain[side];
 }
 } // namespace marvolen

@@ -3,6 +3,7 @@
 #include "dsp/Ramp.h"
 #include "fx/FxProcBase.h"
 
+#include <array>
 #include <vector>
 
 namespace marvolen
@@ -51,6 +52,9 @@ protected:
 
     /** Sizes the lines and tunes the filters. An effect's constructor calls it too. */
     virtual void prepareOwnState (float rate) = 0;
+
+    /** Brings every ramp of the time, feedback, level and pan to its target at once. */
+    void settleRamps();
 
     void setFeedback (float amount) { feedback.setTarget (amount); }
     void setPan (float knob);

@@ -130,7 +130,8 @@ void ZuFxLib_MTapDelayProc::processFx (StereoBlock block)
     const Lanes leftGains = left.nextGains();
     const Lanes rightGains = right.nextGains();
 
-    // Each side takes a step of its own, so the cutoff moves twice as fast as other settings.
+    // Each side takes a step of its own, so the cutoff moves twice as fast as other settings. Both sides take theirs
+    // in every block, also at rest: where the steps are even in number, the left one would otherwise stop one short.
     const Stereo damping { onePoleCoefficient (dampingHz.next(), 1.0f / rate),
                            onePoleCoefficient (dampingHz.next(), 1.0f / rate) };
     auto* wet = echoBuffer();
@@ -153,6 +154,7 @@ void ZuFxLib_MTapDelayProc::processFx (StereoBlock block)
         right.ring.write (recorded[1]);
     }
 
+    inputLowpass.endBlock();
     addEcho (block);
 }
 } // namespace marvolen

@@ -25,7 +25,10 @@ float cubicSoftClip (float input)
 ZuFxLib_PingPongDelayProc::ZuFxLib_PingPongDelayProc() : EchoProc ({ .initialDipRampSeconds = 0.00045 })
 {
     rightTimeRatio.jumpTo (0.5f);
+
+    // This ramp keeps its number of steps at every rate, and a change of rate does not cut it short.
     centreHz.jumpTo (2000.0f);
+    centreHz.prepare (defaultSampleRate, gainRampSeconds);
     prepareOwnState (getSampleRate());
     setOwnParameter (FxControl::knob4, 0.5f);
 }
@@ -34,9 +37,6 @@ void ZuFxLib_PingPongDelayProc::prepareOwnState (float rate)
 {
     loop.prepare (rate, Stereo { 1.0f, timeRatio (1.0f) } * longestEchoSeconds);
     rightTimeRatio.prepare (rate, gainRampSeconds);
-
-    // This ramp has the same number of steps at every rate.
-    centreHz.prepare (defaultSampleRate, gainRampSeconds);
     bandpass.reset();
 }
 

@@ -29,6 +29,9 @@ ZuFxLib_ReverseDelayProc::ZuFxLib_ReverseDelayProc()
 {
     rightStretch.jumpTo (1.0f);
     prepareOwnState (getSampleRate());
+
+    // A new effect starts at its time, and its feedback climbs back from the dip.
+    settleRamps();
 }
 
 void ZuFxLib_ReverseDelayProc::prepareOwnState (float rate)

@@ -12,7 +12,10 @@ void FxLib_ReverbInput::setSampleRate (float rate)
 {
     sampleRate = rate;
     preDelaySeconds.prepare (rate, preDelayRampSeconds);
-    preDelay = AllpassDelay (std::min (preDelaySeconds.getTarget(), longestPreDelaySeconds) * rate);
+
+    if (preDelaySeconds.getTarget() > 0.0f)
+        preDelay = AllpassDelay (std::min (preDelaySeconds.getTarget(), longestPreDelaySeconds) * rate);
+
     preDelayLine.resize (static_cast<int> (longestPreDelaySeconds * rate) + 2);
     interpolator = 0.0f;
     lowpass.setSampleRate (rate);

@@ -38,12 +38,20 @@ public:
     }
 
 private:
+    /** Until a pre-delay is set, the line hands on the sample before. */
+    static AllpassDelay previousSample()
+    {
+        AllpassDelay delay (0.0f);
+        delay.coefficient = 0.0f;
+        return delay;
+    }
+
     static constexpr float earlyDiffusion = 0.75f;
     static constexpr float lateDiffusion = 0.625f;
 
     float sampleRate = defaultSampleRate;
     Ramp preDelaySeconds;
-    AllpassDelay preDelay { 0.0f };
+    AllpassDelay preDelay = previousSample();
     FxLib_DelayLine preDelayLine;
     float interpolator = 0.0f;
     FxLib_OnePoleTpt lowpass { 8000.0f };

@@ -34,7 +34,6 @@ void ZuFxLib_ReverbProc::sampleRateChanged()
     input.setSampleRate (getSampleRate());
     tank.setSampleRate (getSampleRate());
     mix.prepare (getSampleRate(), gainRampSeconds);
-    outputGain = mix.getTarget();
 }
 
 void ZuFxLib_ReverbProc::setParameter (FxControl control, float value)
@@ -67,27 +66,33 @@ void ZuFxLib_ReverbProc::processFx (StereoBlock block)
     const float endGain = mix.next();
     const float gainStep = (endGain - outputGain) / static_cast<float> (block.numSamples);
 
+    float gain = outputGain;
+
     input.beginBlock();
     tank.beginBlock();
 
     for (int start = 0; start < block.numSamples; start += longestReverbRun)
         processRun ({ block.left + start, block.right + start, std::min (longestReverbRun, block.numSamples - start) },
-                    outputGain + gainStep * static_cast<float> (start), gainStep);
+                    gain, gainStep);
 
     outputGain = endGain;
 }
 
-void ZuFxLib_ReverbProc::processRun (StereoBlock run, float startGain, float gainStep)
+void ZuFxLib_ReverbProc::processRun (StereoBlock run, float& gain, float gainStep)
 {
     const auto processQuad = [&](int position, int count) __attribute__ ((always_inline))
     {
         const Quad left = loadQuad (run.left + position, count);
         const Quad right = loadQuad (run.right + position, count);
         const auto wet = tank.process (position, input.process (position, (left + right) * 0.5f, count), count);
-        const Quad gain = startGain + (static_cast<float> (position) + Quad { 0, 1, 2, 3 }) * gainStep;
+        // The gain takes its step sample by sample, and so rounds as a sum does.
+        Quad gains {};
 
-        storeQuad (run.left + position, count, left + wet.left * makeUpGain * gain);
-        storeQuad (run.right + position, count, right + wet.right * makeUpGain * gain);
+        for (int i = 0; i < count; ++i, gain += gainStep)
+            gains[i] = gain;
+
+        storeQuad (run.left + position, count, left + wet.left * makeUpGain * gains);
+        storeQuad (run.right + position, count, right + wet.right * makeUpGain * gains);
     };
 
     for (int position = 0; position < run.numSamples;)

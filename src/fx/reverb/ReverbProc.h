@@ -19,11 +19,11 @@ public:
 
 private:
     void sampleRateChanged() override;
-    void processRun (StereoBlock run, float startGain, float gainStep);
+    void processRun (StereoBlock run, float& gain, float gainStep);
 
     FxLib_ReverbInput input;
     FxLib_ReverbTank tank;
     Ramp mix;
-    float outputGain = 0.0f;
+    float outputGain = 0.5f;
 };
 } // namespace marvolen

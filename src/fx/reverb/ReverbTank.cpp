@@ -34,7 +34,7 @@ float sineAt (float phase)
     const float place = phase * 256.0f;
     const int index = static_cast<int> (place);
     const float fraction = place - static_cast<float> (index);
-    return (1.0f - fraction) * sineTable[index] + fraction * sineTable[index + 1];
+    return flushToZero ((1.0f - fraction) * sineTable[index] + fraction * sineTable[index + 1]);
 }
 } // namespace
 
@@ -77,7 +77,9 @@ void FxLib_ReverbTank::clear()
 
 void FxLib_ReverbTank::beginBlock()
 {
+    const float previousDecay = decay;
     decay = decayRamp.next();
+    crossDecay = Quad { previousDecay, decay, decay, decay };
 
     if (dampingHz.isMoving())
         damping.setCutoff (dampingHz.next());
@@ -106,9 +108,11 @@ void FxLib_ReverbTank::moveSweep()
 
 #pragma GCC unroll 16
     for (int i = 0; i < sweepInterval; ++i)
+    {
         sweepPhase += step;
 
-    if (sweepPhase > 1.0f)
-        sweepPhase -= 1.0f;
+        while (sweepPhase > 1.0f)
+            sweepPhase -= 1.0f;
+    }
 }
 } // namespace marvolen

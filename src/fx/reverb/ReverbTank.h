@@ -46,8 +46,10 @@ public:
         const Output delayed { left.firstDelay.readOldest (position), right.firstDelay.readOldest (position) };
         const Output damped = stepBothHalves (count, [&] (int i) { return damping.process (frame (delayed, i)); });
 
-        const Quad fromLeft = left.lastDelay.readOldest (position) * decay + antiDenormal;
-        const Quad fromRight = right.lastDelay.readOldest (position) * decay + antiDenormal;
+        // What crosses over was scaled a sample earlier, so a block's first sample takes the previous block's decay.
+        const Quad fromLeft = left.lastDelay.readOldest (position) * crossDecay + antiDenormal;
+        const Quad fromRight = right.lastDelay.readOldest (position) * crossDecay + antiDenormal;
+        crossDecay = allLanes (decay);
         const Output output { left.record (position, input + fromRight, swept.left, damped.left * decay),
                               right.record (position, input + fromLeft, swept.right, damped.right * decay) };
 
@@ -99,6 +101,7 @@ private:
 
     Half left, right;
     Stereo interpolators {}, sweptCoefficients {};
+    Quad crossDecay {};
     OnePoleLowpass damping;
     Ramp decayRamp, dampingHz;
     float decay = 0.0f;
