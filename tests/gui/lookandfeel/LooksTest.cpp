@@ -172,6 +172,11 @@ TEST_F (LooksTest, TogglesLightWhileOnAndCommandsWhilePressed)
     button.setState (juce::Button::buttonDown);
     EXPECT_FALSE (lights (looks->delayModeButton));
     EXPECT_TRUE (lights (looks->rndRstButton2));
+
+    // Down without a mouse button held, as from the keyboard: the randomizer's face lights, its text does not.
+    button.setColour (juce::TextButton::buttonOnColourId, juce::Colours::green);
+    EXPECT_FALSE (lights (looks->randomizerRndRstButton));
+    EXPECT_FALSE (lights (looks->compareCopyButton));
 }
 
 TEST_F (LooksTest, ThePadlockHasItsHolesAndClosesWhenToggled)

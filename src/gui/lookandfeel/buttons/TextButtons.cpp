@@ -14,7 +14,7 @@ constexpr TextButtonStyle::FontHeights selectorHeights { 0.8f, 0.765f, 0.67f };
 constexpr TextButtonStyle::FontHeights grownSelectorHeights { 0.93f, 0.86f, 0.77f };
 
 // clang-format off
-//                                       background   font    height           under the pointer     rounds brightens momentary
+//                                       background   font    height           under the pointer     rounds brightens momentary held
 const TextButtonStyle filterMode       { rounded,     bold,   selectorHeights, selectorHeights,      true,  0.7f,     false };
 const TextButtonStyle filterMode2      { none,        bold,   selectorHeights, grownSelectorHeights, true,  0.6f,     false };
 const TextButtonStyle delayPanel       { rounded,     bold,   0.7f,            0.7f,                 false, 0.0f,     false };
@@ -27,8 +27,8 @@ const TextButtonStyle delayMode        { none,        black,  0.6f,            0
 const TextButtonStyle rndRst           { square,      medium, 0.81f,           0.81f,                false, 0.0f,     true };
 const TextButtonStyle rndRst2          { none,        bold,   0.7f,            0.7f,                 true,  0.7f,     true };
 const TextButtonStyle randomizerWindow { window,      medium, 0.75f,           0.75f,                true,  0.0f,     false };
-const TextButtonStyle randomizerRndRst { rounded,     bold,   0.8f,            0.8f,                 false, 0.0f,     true };
-const TextButtonStyle compareCopy      { brightening, bold,   0.86f,           0.86f,                false, 0.0f,     true };
+const TextButtonStyle randomizerRndRst { rounded,     bold,   0.8f,            0.8f,                 false, 0.0f,     true,     true };
+const TextButtonStyle compareCopy      { brightening, bold,   0.86f,           0.86f,                false, 0.0f,     true,     true };
 // clang-format on
 } // namespace buttonStyles
 
@@ -77,9 +77,10 @@ float fontHeight (const ButtonState& state, const TextButtonStyle& style)
 void drawTextButton (juce::Graphics& g, const ButtonState& state, const TextButtonStyle& style)
 {
     const bool isLit = style.isMomentary ? state.isPressed : state.isToggled();
+    const bool isTextLit = style.textLitWhileHeld ? state.button.isMouseButtonDown() : isLit;
 
     drawBackground (g, state, style.background, isLit);
     drawFittedButtonText (g, state, state.text(), makeFont (style.typeface, fontHeight (state, style)),
-                          state.textColour (isLit, style.brighteningUnderPointer));
+                          state.textColour (isTextLit, style.brighteningUnderPointer));
 }
 } // namespace marvolen

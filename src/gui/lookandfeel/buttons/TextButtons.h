@@ -36,6 +36,9 @@ struct TextButtonStyle
     bool roundsHeight = true;
     float brighteningUnderPointer = 0.0f;
     bool isMomentary = false; // lit while pressed, not while toggled
+
+    /** The text lights while a mouse button is held on it, also when the pointer has left it. */
+    bool textLitWhileHeld = false;
 };
 
 void drawTextButton (juce::Graphics& g, const ButtonState& state, const TextButtonStyle& style);
