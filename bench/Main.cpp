@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <fstream>
 
 namespace
 {
@@ -51,6 +51,13 @@ try
     for (const auto& name : wanted)
         if (std::ranges::none_of (sections, [&] (const auto& section) { return section.first == name; }))
             throw std::runtime_error ("there is no section \"" + name + "\"");
+
+    // Other work on the machine inflates every figure, so the report says how busy it was.
+    std::ifstream loadAverage ("/proc/loadavg");
+    double lastMinute = 0.0;
+    loadAverage >> lastMinute;
+    std::printf ("%s, %d cores, load average %.2f over the last minute\n", juce::SystemStats::getCpuModel().toRawUTF8(),
+                 juce::SystemStats::getNumCpus(), lastMinute);
 
     const TemporaryHome home;
     const juce::ScopedJuceInitialiser_GUI juce;
