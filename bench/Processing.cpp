@@ -10,7 +10,8 @@ namespace
 {
 constexpr int blockSize = 512;
 constexpr int secondFrames = static_cast<int> (sampleRate);
-constexpr int rounds = 7;
+constexpr int rounds = 21;
+constexpr int roundFrames = secondFrames / 4;
 constexpr int tailSeconds = 60;
 constexpr double silenceLimit = 1.1;
 
@@ -66,13 +67,13 @@ std::unique_ptr<MarvolenAudioProcessor> prepared (const Case& which)
 } // namespace
 
 /** Each case runs in two instances: one plays noise throughout, the other plays silence after a minute of decay.
-    The two take turns, one second each, so that a busy machine weighs on both alike. */
+    The two take turns, a quarter second each, so that a busy machine weighs on both alike. */
 void benchProcessing (Report& report)
 {
     report.heading ("Processing: CPU ns a stereo frame at 48 kHz, blocks of 512; silence after a "
                         + std::to_string (tailSeconds) + " s tail",
                     "the host leaves denormals unflushed; min of " + std::to_string (rounds)
-                        + " one-second runs; the limit is on silence / signal");
+                        + " runs of a quarter second; the limit is on silence / signal");
 
     for (const auto& which : cases())
     {
@@ -88,8 +89,8 @@ void benchProcessing (Report& report)
 
         for (int round = 0; round < rounds; ++round)
         {
-            signalCosts.push_back (signal.timeFrames (secondFrames));
-            silenceCosts.push_back (tail.timeFrames (secondFrames, true));
+            signalCosts.push_back (signal.timeFrames (roundFrames));
+            silenceCosts.push_back (tail.timeFrames (roundFrames, true));
         }
 
         const double signalNs = minimum (signalCosts), silenceNs = minimum (silenceCosts);
