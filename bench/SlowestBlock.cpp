@@ -1,0 +1,150 @@
+#include "Bench.h"
+
+#include "params/FxType.h"
+
+#include <juce_events/juce_events.h>
+
+#include <map>
+
+namespace juce
+{
+// How JUCE's own plug-in wrappers turn the loop; no header declares it.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace marvolen::bench
+{
+namespace
+{
+constexpr int blockSize = 64;
+constexpr double blockLimitSeconds = 0.5 * blockSize / sampleRate;
+constexpr int blocksBetweenEvents = 150; // 0.2 s
+constexpr int blocksTimedAfterEvent = 8;
+constexpr int numPresets = 12;
+constexpr int runs = 3;
+
+void deliverMessages()
+{
+    while (juce::dispatchNextMessageOnSystemQueue (true))
+    {
+    }
+}
+
+/** Presets as the randomizer of a user might leave them: every parameter anywhere, but playing. */
+std::vector<std::unique_ptr<juce::XmlElement>> makePresets()
+{
+    MarvolenAudioProcessor source;
+    std::vector<std::unique_ptr<juce::XmlElement>> presets;
+
+    for (int seed = 1; seed <= numPresets; ++seed)
+    {
+        juce::Random random (seed);
+
+        for (const auto id : allParamIds)
+            source.setParameterValue (id, random.nextFloat());
+
+        source.setParameterValue ("output_bypass"_id, 0.0f);
+        presets.push_back (std::make_unique<juce::XmlElement> (source.getStateXml()));
+    }
+
+    return presets;
+}
+
+struct Event
+{
+    std::string kind;
+    std::function<void (MarvolenAudioProcessor&)> apply;
+};
+
+std::vector<Event> makeEvents (const std::vector<std::unique_ptr<juce::XmlElement>>& presets)
+{
+    std::vector<Event> events;
+    const auto switchMode = [] (int mode)
+    { return [mode] (MarvolenAudioProcessor& processor) { setPlain (processor, "delay_enginetype"_id, mode); }; };
+    const auto clear = [] (MarvolenAudioProcessor& processor) { processor.getMainEngine().clearDelayAndFxState(); };
+
+    for (int mode : { 1, 2, 3, 4, 5, 0, 5, 3, 1, 4, 2, 0 })
+    {
+        events.push_back ({ "a mode switch", switchMode (mode) });
+        events.push_back ({ "a clear", clear });
+    }
+
+    for (int type = 1; type < numFxTypes; ++type)
+        events.push_back ({ "an effect switch", [type] (MarvolenAudioProcessor& processor)
+                            { setPlain (processor, "fxslot1_fxtype"_id, type); } });
+
+    // As the editor loads a preset: it clears the echoes first.
+    for (const auto& preset : presets)
+        events.push_back ({ "a preset load", [&preset] (MarvolenAudioProcessor& processor)
+                            {
+                                processor.getMainEngine().clearDelayAndFxState();
+                                processor.readStateFromXml (preset.get());
+                            } });
+
+    return events;
+}
+
+/** The CPU seconds of every block in one run: after each event a few blocks, then the blocks that lead to the next. */
+std::vector<double> timeRun (const std::vector<Event>& events)
+{
+    MarvolenAudioProcessor processor;
+    processor.prepareToPlay (sampleRate, blockSize);
+    Player player (processor, blockSize);
+    player.play (static_cast<int> (sampleRate));
+
+    std::vector<double> costs;
+
+    for (const auto& event : events)
+    {
+        deliverMessages();
+        event.apply (processor);
+
+        for (int block = 0; block < blocksTimedAfterEvent + blocksBetweenEvents; ++block)
+            costs.push_back (player.timeOneBlock());
+    }
+
+    return costs;
+}
+} // namespace
+
+/** Each run repeats the same events; a block's cost is its least over the runs, which leaves out what the machine
+    did besides. */
+void benchSlowestBlock (Report& report)
+{
+    report.heading ("Slowest block of 64 samples at 48 kHz, through mode switches, clears, effect switches and preset "
+                    "loads",
+                    "CPU time of each block, least of " + std::to_string (runs)
+                        + " identical runs; the limit is half the block's playing time");
+
+    const auto presets = makePresets();
+    const auto events = makeEvents (presets);
+
+    std::vector<double> least;
+
+    for (int run = 0; run < runs; ++run)
+    {
+        const auto costs = timeRun (events);
+        least.resize (costs.size(), 1.0e9);
+
+        for (std::size_t block = 0; block < costs.size(); ++block)
+            least[block] = std::min (least[block], costs[block]);
+    }
+
+    const std::size_t blocksPerEvent = blocksTimedAfterEvent + blocksBetweenEvents;
+    std::map<std::string, double> slowestAfter;
+    double slowestSteady = 0.0;
+
+    for (std::size_t block = 0; block < least.size(); ++block)
+    {
+        const auto sinceEvent = block % blocksPerEvent;
+        auto& slowest =
+            sinceEvent < blocksTimedAfterEvent ? slowestAfter[events[block / blocksPerEvent].kind] : slowestSteady;
+        slowest = std::max (slowest, least[block]);
+    }
+
+    for (const auto& [kind, seconds] : slowestAfter)
+        report.add ({ "after " + kind, "", seconds * 1.0e6, "us", blockLimitSeconds * 1.0e6 });
+
+    report.add ({ "steady playing", "", slowestSteady * 1.0e6, "us", blockLimitSeconds * 1.0e6 });
+}
+} // namespace marvolen::bench
