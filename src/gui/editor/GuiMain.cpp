@@ -23,12 +23,17 @@ juce::Path withCutCorner (juce::Rectangle<float> area, float cutWidth, float cut
 } // namespace
 
 Marvolen_GuiMain::Marvolen_GuiMain (MarvolenAudioProcessor& processor, juce::Button::Listener& commands)
-    : delayPanel (processor.getValueTreeState()), outputPanel (processor, commands), duckerPanel (processor),
+    : delayPanel (processor.getValueTreeState()), outputPanel (processor, commands),
+      duckerPanel (processor), modPanels { Marvolen_ModPanelMain (processor, 0), Marvolen_ModPanelMain (processor, 1) },
       topBar (processor, commands)
 {
     addAndMakeVisible (delayPanel);
     addAndMakeVisible (outputPanel);
     addAndMakeVisible (duckerPanel);
+
+    for (auto& panel : modPanels)
+        addAndMakeVisible (panel);
+
     addAndMakeVisible (topBar);
     setOpaque (true);
 }
@@ -40,6 +45,10 @@ void Marvolen_GuiMain::resized()
     delayPanel.setBounds (layout.delay);
     outputPanel.setBounds (layout.output);
     duckerPanel.setBounds (layout.ducker);
+
+    for (std::size_t slot = 0; slot < modPanels.size(); ++slot)
+        modPanels[slot].setBounds (layout.modSlots[slot]);
+
     topBar.setBounds (getLocalBounds().withBottom (layout.topStrip.getBottom()));
 }
 

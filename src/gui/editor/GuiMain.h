@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/editor/TopBar.h"
+#include "gui/editor/mod_pages/ModPanelMain.h"
 #include "gui/editor/panels/DelayPanel.h"
 #include "gui/editor/panels/DuckerPanelMain.h"
 #include "gui/editor/panels/OutputPanel.h"
@@ -23,6 +24,7 @@ private:
     Tollaven_DelayPanel delayPanel;
     Marvolen_OutputPanel outputPanel;
     Marvolen_DuckerPanelMain duckerPanel;
+    std::array<Marvolen_ModPanelMain, 2> modPanels; // slot 1 above slot 2
     TopBar topBar;
 };
 } // namespace marvolen

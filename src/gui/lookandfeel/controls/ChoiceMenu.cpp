@@ -30,4 +30,15 @@ void ChoiceMenu::pick (int index)
     else
         attachment.setValueAsCompleteGesture (static_cast<float> (index));
 }
+
+void ChoiceMenu::stepBy (int offset)
+{
+    const int count = getNumItems();
+
+    if (count == 0)
+        return;
+
+    const int index = getSelectedItemIndex() + offset;
+    pick (index < 0 ? count - 1 : index % count);
+}
 } // namespace marvolen

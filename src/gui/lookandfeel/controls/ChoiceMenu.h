@@ -18,6 +18,10 @@ public:
     /** Acts as the user's choice of that item: for arrow buttons. */
     void pick (int index);
 
+    /** Picks the item so many places on, round from the last to the first. With none chosen, a step forward picks
+        the first and a step back the last. */
+    void stepBy (int offset);
+
     /** If set, it takes the place of writing the parameter. Changes that arrive from outside never call it. */
     std::function<void (int index)> onUserPick;
 
