@@ -30,7 +30,7 @@ Marvolen_ModPanelMain::Marvolen_ModPanelMain (MarvolenAudioProcessor& processor,
     pages.addPage (std::make_unique<GridSeqPanel> (tree, processor.getGridSeqStepValue (slot), slot));
 
     const auto setUp =
-        [this] (juce::TextButton& button, const char* id, juce::LookAndFeel& look, std::function<void()> onClick)
+        [] (juce::TextButton& button, const char* id, juce::LookAndFeel& look, std::function<void()> onClick)
     {
         button.setComponentID (id);
         ButtonStyle { look, titleButtonColours }.applyTo (button);
