@@ -7,13 +7,6 @@ namespace
 {
 using Processor = ProcessorFixture;
 
-struct FixedPlayHead final : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override { return position; }
-
-    PositionInfo position;
-};
-
 TEST_F (Processor, ShowsTheHostItsParametersInOrder)
 {
     struct Row
@@ -141,8 +134,7 @@ TEST_F (Processor, SyncedEchoesFollowTheHostsTempo)
     const auto echoPosition = [] (double bpm)
     {
         MarvolenAudioProcessor synced;
-        FixedPlayHead head;
-        head.position.setBpm (bpm);
+        FixedPlayHead head (bpm);
         synced.setPlayHead (&head);
         automate (synced, "output_dry"_id, 0.0f);
         automate (synced, "simple_timesync"_id, 1.0f);
@@ -158,10 +150,7 @@ TEST_F (Processor, SyncedEchoesFollowTheHostsTempo)
 
 TEST_F (Processor, SequencersFollowTheHostsPosition)
 {
-    FixedPlayHead head;
-    head.position.setBpm (120.0);
-    head.position.setPpqPosition (2.1);
-    head.position.setIsPlaying (true);
+    FixedPlayHead head (120.0, 2.1);
     processor.setPlayHead (&head);
     automate (processor, "mod_onoff2"_id, 1.0f);
     automate (processor, "mod_typemenu2"_id, 2.0f / 5.0f);
@@ -198,8 +187,7 @@ TEST_F (Processor, AProjectSoundsAsItWasSavedWithoutAMessageLoop)
 
 TEST_F (Processor, AutomationAndAudioAllocateNothing)
 {
-    FixedPlayHead head;
-    head.position.setBpm (133.0);
+    FixedPlayHead head (133.0);
     processor.setPlayHead (&head);
     processor.prepareToPlay (48000.0, 256);
     auto audio = noise (256);

@@ -19,6 +19,25 @@ inline void PrintTo (const ParameterValues& values, std::ostream* out)
 
 namespace marvolen::test
 {
+/** A host's transport that stays where the test puts it: at a tempo, and playing from a position if one is given. */
+struct FixedPlayHead final : juce::AudioPlayHead
+{
+    explicit FixedPlayHead (double bpm, std::optional<double> playingFrom = {})
+    {
+        position.setBpm (bpm);
+
+        if (playingFrom)
+        {
+            position.setPpqPosition (*playingFrom);
+            position.setIsPlaying (true);
+        }
+    }
+
+    juce::Optional<PositionInfo> getPosition() const override { return position; }
+
+    PositionInfo position;
+};
+
 /** Sets a parameter as a host does: by its index, and without a gesture. */
 inline void automate (juce::AudioProcessor& processor, ParamId id, float normalisedValue)
 {

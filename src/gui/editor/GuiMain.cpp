@@ -24,13 +24,17 @@ juce::Path withCutCorner (juce::Rectangle<float> area, float cutWidth, float cut
 
 Marvolen_GuiMain::Marvolen_GuiMain (MarvolenAudioProcessor& processor, juce::Button::Listener& commands)
     : delayPanel (processor.getValueTreeState()), outputPanel (processor, commands),
-      duckerPanel (processor), fxPanels { Marvolen_FxPanelMain (processor.getValueTreeState(), 0),
-                                          Marvolen_FxPanelMain (processor.getValueTreeState(), 1) },
+      duckerPanel (processor), modPanels { Marvolen_ModPanelMain (processor, 0), Marvolen_ModPanelMain (processor, 1) },
+      fxPanels { Marvolen_FxPanelMain (processor.getValueTreeState(), 0),
+                 Marvolen_FxPanelMain (processor.getValueTreeState(), 1) },
       topBar (processor, commands)
 {
     addAndMakeVisible (delayPanel);
     addAndMakeVisible (outputPanel);
     addAndMakeVisible (duckerPanel);
+
+    for (auto& panel : modPanels)
+        addAndMakeVisible (panel);
 
     for (auto& panel : fxPanels)
         addAndMakeVisible (panel);
@@ -46,6 +50,9 @@ void Marvolen_GuiMain::resized()
     delayPanel.setBounds (layout.delay);
     outputPanel.setBounds (layout.output);
     duckerPanel.setBounds (layout.ducker);
+
+    for (std::size_t slot = 0; slot < modPanels.size(); ++slot)
+        modPanels[slot].setBounds (layout.modSlots[slot]);
 
     for (std::size_t slot = 0; slot < fxPanels.size(); ++slot)
         fxPanels[slot].setBounds (layout.fxSlots[slot]);

@@ -2,6 +2,7 @@
 
 #include "gui/editor/TopBar.h"
 #include "gui/editor/fx_slot/FxPanelMain.h"
+#include "gui/editor/mod_pages/ModPanelMain.h"
 #include "gui/editor/panels/DelayPanel.h"
 #include "gui/editor/panels/DuckerPanelMain.h"
 #include "gui/editor/panels/OutputPanel.h"
@@ -24,6 +25,7 @@ private:
     Tollaven_DelayPanel delayPanel;
     Marvolen_OutputPanel outputPanel;
     Marvolen_DuckerPanelMain duckerPanel;
+    std::array<Marvolen_ModPanelMain, 2> modPanels; // slot 1 above slot 2
     std::array<Marvolen_FxPanelMain, 2> fxPanels;
     TopBar topBar;
 };

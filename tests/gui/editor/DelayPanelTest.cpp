@@ -63,13 +63,6 @@ protected:
 
         return bits;
     }
-
-    /** Each row is a component ID or a button's text, and its place in its parent. */
-    void expectLayout (juce::Component& root, std::initializer_list<std::pair<const char*, Area>> rows)
-    {
-        for (const auto& [name, area] : rows)
-            EXPECT_EQ (find (name, &root).getBounds(), area) << name;
-    }
 };
 
 TEST_F (DelayPanel, TabsAndPagesFollowTheModeFromAnotherThread)

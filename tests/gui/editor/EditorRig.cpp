@@ -123,11 +123,15 @@ void EditorRig::dragBy (juce::Component& target, juce::Point<int> distance)
 void EditorRig::chooseFromMenu (juce::Component& opener, int itemId)
 {
     // The loop must not run on once the menu is up: it closes by itself in a program that has no focus.
-    // A box's text takes the click and hands it on through a mouse listener, which these events bypass.
-    if (auto* box = dynamic_cast<juce::ComboBox*> (&opener))
-        box->showPopup();
+    // A box's text is a label that hears the mouse only for JUCE's own dispatch, so the press goes to its arrow.
+    if (dynamic_cast<juce::ComboBox*> (&opener) != nullptr)
+    {
+        const juce::Point arrow (opener.getWidth() - 2, opener.getHeight() / 2);
+        useMouse (opener, arrow, arrow, 1);
+    }
     else
         press (opener);
+
     ASSERT_TRUE (loop.runUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
 
     juce::Component::getCurrentlyModalComponent()->exitModalState (itemId);

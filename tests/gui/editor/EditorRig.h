@@ -62,6 +62,13 @@ protected:
         return find<Type> (idString (id));
     }
 
+    /** Each row is a component ID or a button's text below the root, and its place in its parent. */
+    void expectLayout (juce::Component& root, std::initializer_list<std::pair<const char*, juce::Rectangle<int>>> rows)
+    {
+        for (const auto& [name, area] : rows)
+            EXPECT_EQ (find (name, &root).getBounds(), area) << name;
+    }
+
     /** The one of several panels or displays of a class. */
     template <typename Type>
     Type& findPanel (std::size_t index = 0)

@@ -4,9 +4,6 @@ namespace marvolen
 {
 namespace
 {
-// Stepping runs through the effects and skips the placeholders that follow them in the menu.
-constexpr int lastEffectIndex = numFxTypes - 1;
-
 constexpr std::array knobCentreRatios { 0.125f, 0.313f, 0.5f, 0.687f, 0.875f };
 
 const juce::Colour untintedPowerColour { 0xFFDDDDDD };
@@ -74,8 +71,8 @@ Marvolen_FxPanelMain::Marvolen_FxPanelMain (const ParameterTree& parameterTree, 
 
     stepLeftButton.setComponentID ("left");
     stepRightButton.setComponentID ("right");
-    stepLeftButton.onClick = [this] { stepEffect (-1); };
-    stepRightButton.onClick = [this] { stepEffect (1); };
+    stepLeftButton.onClick = [this] { typeMenu.stepBy (-1, numFxTypes); };
+    stepRightButton.onClick = [this] { typeMenu.stepBy (1, numFxTypes); };
 
     for (auto& knob : knobs)
         addAndMakeVisible (knob);
@@ -103,16 +100,6 @@ void Marvolen_FxPanelMain::pickEffect (int menuIndex)
 
     for (int button = 1; button < 4; ++button)
         editParameter (tree, firstButtonId + button, 0.0f);
-}
-
-void Marvolen_FxPanelMain::stepEffect (int direction)
-{
-    const int index = typeMenu.getSelectedItemIndex();
-
-    if (direction < 0)
-        typeMenu.pick (index - 1 < 0 ? lastEffectIndex : index - 1);
-    else
-        typeMenu.pick ((index + 1) % numFxTypes);
 }
 
 Toggle& Marvolen_FxPanelMain::switchFor (FxSwitch fxSwitch)

@@ -22,7 +22,6 @@ public:
 
 private:
     void pickEffect (int menuIndex);
-    void stepEffect (int direction);
     void showFace();
 
     Toggle& switchFor (FxSwitch fxSwitch);

@@ -4,19 +4,14 @@ namespace marvolen
 {
 namespace
 {
-ButtonColours switchColours (juce::Colour textOn, juce::Colour textOff)
-{
-    return { sectionButtonOnColour, sectionButtonOffColour, textOn, textOff };
-}
+const ButtonColours sourceSwitchColours { sectionButtonOnColour, sectionButtonOffColour, sectionButtonOnColour,
+                                          juce::Colour (0xFF121212) };
 } // namespace
 
 Marvolen_DuckerPanelMain::Marvolen_DuckerPanelMain (MarvolenAudioProcessor& processor)
     : tree (processor.getValueTreeState()),
-      onOffButton (tree, "ducker_onoff"_id, {},
-                   { looks->onOffButton, switchColours (juce::Colour (0x0035E3C1), juce::Colour (0x00575757)) }),
-      sourceButton (
-          tree, "ducker_source"_id, {},
-          { looks->duckerSourceInOutButton, switchColours (sectionButtonOnColour, juce::Colour (0xFF121212)) }),
+      onOffButton (tree, "ducker_onoff"_id, {}, { looks->onOffButton, sectionSwitchColours }),
+      sourceButton (tree, "ducker_source"_id, {}, { looks->duckerSourceInOutButton, sourceSwitchColours }),
       duckLockButton ("duckLock", "Ducker Lock", processor.getDuckLockValue(), looks->lockButton)
 {
     sourceLabel.setLookAndFeel (&looks->normalLabel);

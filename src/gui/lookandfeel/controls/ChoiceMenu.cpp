@@ -30,4 +30,15 @@ void ChoiceMenu::pick (int index)
     else
         attachment.setValueAsCompleteGesture (static_cast<float> (index));
 }
+
+void ChoiceMenu::stepBy (int offset, int cycleLength)
+{
+    const int length = cycleLength > 0 ? cycleLength : getNumItems();
+
+    if (length == 0)
+        return;
+
+    const int index = getSelectedItemIndex() + offset;
+    pick (index < 0 ? length - 1 : (offset > 0 ? index % length : index));
+}
 } // namespace marvolen

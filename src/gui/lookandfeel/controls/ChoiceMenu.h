@@ -18,6 +18,11 @@ public:
     /** Acts as the user's choice of that item: for arrow buttons. */
     void pick (int index);
 
+    /** Picks the item so many places on, round the first cycleLength items (all of them by default). With none
+        chosen, a step forward picks the first and a step back the last of those. From an item beyond them, a step
+        back picks the item above it and a step forward leads into the round. */
+    void stepBy (int offset, int cycleLength = 0);
+
     /** If set, it takes the place of writing the parameter. Changes that arrive from outside never call it. */
     std::function<void (int index)> onUserPick;
 

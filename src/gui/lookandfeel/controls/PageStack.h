@@ -12,6 +12,9 @@ public:
 
     void addPage (std::unique_ptr<juce::Component> page);
 
+    /** None while the value has no page. */
+    juce::Component* getShownPage() const { return pages[shownIndex]; }
+
     void resized() override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/lookandfeel/Palette.h"
 #include "gui/lookandfeel/controls/ParameterWatcher.h"
 
 namespace marvolen
@@ -8,6 +9,10 @@ struct ButtonColours
 {
     juce::Colour on, off, textOn, textOff;
 };
+
+/** The switch that turns a section on and off from its title bar. It shows no text. */
+inline const ButtonColours sectionSwitchColours { sectionButtonOnColour, sectionButtonOffColour,
+                                                  juce::Colour (0x0035E3C1), juce::Colour (0x00575757) };
 
 /** What a family of buttons has in common. */
 struct ButtonStyle

@@ -105,13 +105,38 @@ void StepSeq_MultiSlider::handleCoverMouse (const juce::MouseEvent& event)
     editParameter (parameters, stepAt (event.x), std::clamp (1.0f - (event.position.y - 1.0f) / travel, 0.0f, 1.0f));
 }
 
+namespace
+{
+/** Lit while its step is above 0, which is what the sequencer plays as on: the second grid's steps are continuous.
+    The row takes the mouse for it. */
+class GridCell final : public juce::TextButton
+{
+public:
+    GridCell (const ParameterTree& tree, ParamId id, const ButtonStyle& style)
+        : attachment (parameterOf (tree, id),
+                      [this] (float value) { setToggleState (value > 0.0f, juce::dontSendNotification); })
+    {
+        setComponentID (parameterOf (tree, id).paramID);
+        setToggleable (true);
+        style.applyTo (*this);
+        attachment.sendInitialUpdate();
+    }
+
+private:
+    juce::ParameterAttachment attachment;
+};
+} // namespace
+
 GridSeq_GridButton::GridSeq_GridButton (const ParameterTree& tree, const juce::Value& playingStep, int slotIndex)
     : MultiSlider_MouseCover (tree, playingStep, "mod_gridseq#_step1"_ids[slotIndex != 0])
 {
     for (int step = 0; step < numSteps; ++step)
-        addStep (
-            std::make_unique<Toggle> (tree, firstStep + step, juce::String (step + 1),
-                                      ButtonStyle { looks->gridButton, isOnBeat (step) ? beatCell : offBeatCell }));
+    {
+        auto cell = std::make_unique<GridCell> (
+            tree, firstStep + step, ButtonStyle { looks->gridButton, isOnBeat (step) ? beatCell : offBeatCell });
+        cell->setButtonText (juce::String (step + 1));
+        addStep (std::move (cell));
+    }
 }
 
 void GridSeq_GridButton::mouseDown (const juce::MouseEvent& event)
@@ -126,7 +151,7 @@ void GridSeq_GridButton::handleCoverMouse (const juce::MouseEvent& event)
     const bool isInside = getLocalBounds().toFloat().contains (event.position);
 
     if (isInside && ! pointerWasInside)
-        paintState = ! isSwitchedOn (parameters, stepAt (event.x));
+        paintState = plainValueOf (parameters, stepAt (event.x)) <= 0.0f;
 
     pointerWasInside = isInside;
     editParameter (parameters, stepAt (event.x), paintState ? 1.0f : 0.0f);
