@@ -1,5 +1,7 @@
 #include "delay/LofiProcessor.h"
 
+#include "dsp/LaneMath.h"
+
 #include <cmath>
 
 namespace marvolen
@@ -37,22 +39,11 @@ float levelsForBits (float bits)
     return static_cast<float> (powersOfTwo[static_cast<std::size_t> (index)] * series);
 }
 
-/** To the nearest whole number, with halves away from zero. */
-Lanes rounded (Lanes value)
-{
-    constexpr float alwaysWhole = 8388608.0f;
-
-    const Lanes limited = clip (value, -alwaysWhole, alwaysWhole);
-    const Lanes whole = toFloats (toInts (limited));
-    const Lanes carry = toFloats (toInts (2.0f * (limited - whole)));
-    return limited == value ? whole + carry : value;
-}
-
 /** A grid that runs from -1 in steps of 1 / levels. The levels need not be whole, so 0 may lie off it. */
 struct Quantiser
 {
     explicit Quantiser (float bitDepth) : levels (levelsForBits (14.0f * bitDepth + 2.0f)), step (1.0f / levels) {}
-    Stereo process (Stereo input) const { return rounded ((input + 1.0f) * levels) * step - 1.0f; }
+    Stereo process (Stereo input) const { return roundedAtAnySize ((input + 1.0f) * levels) * step - 1.0f; }
 
     float levels, step;
 };

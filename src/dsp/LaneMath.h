@@ -27,6 +27,13 @@ inline Lanes rounded (Lanes value)
     return truncated (value + _mm_or_ps (_mm_and_ps (value, allLanes (-0.0f)), allLanes (justBelowHalf)));
 }
 
+/** The same without a limit. From 2^23 up every float is whole already, however large; NaN stays NaN. */
+inline Lanes roundedAtAnySize (Lanes value)
+{
+    constexpr float allWhole = 8388608.0f;
+    return magnitude (value) < allWhole ? rounded (value) : value;
+}
+
 /** sin (2 pi phase) within 3e-7, for a phase from 0 to 1. */
 inline Lanes sineOfCycle (Lanes phase)
 {

@@ -52,7 +52,7 @@ float ModulatedCutoff::updateModulatedCutoff (float cutoffHz, float modulation)
     const float offsetHz = (*cutoffTable)[static_cast<unsigned> (magnitude (modulation) * 2047.0f)];
     const float targetHz = clip (modulation >= 0.0f ? cutoffHz + offsetHz : cutoffHz - offsetHz, minimumHz, maximumHz);
 
-    smoothedCutoff = pole * smoothedCutoff + targetHz * (1.0f - pole);
+    smoothedCutoff = smootherStep (smoothedCutoff, targetHz, pole);
     return smoothedCutoff;
 }
 

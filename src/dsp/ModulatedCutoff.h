@@ -2,6 +2,7 @@
 
 #include "dsp/StereoBlock.h"
 
+#include <algorithm>
 #include <array>
 
 namespace marvolen
@@ -41,5 +42,40 @@ private:
     float samplePeriod = 0.0f;
     float pole = 0.0f;
     float smoothedCutoff = 0.0f;
+};
+
+/** Splits blocks into the stretches over which a modulated cutoff's coefficient holds, counting on across blocks. */
+class CutoffRefreshCountdown
+{
+public:
+    explicit CutoffRefreshCountdown (int samplesBeforeFirstRefresh = 0)
+        : samplesUntilRefresh (samplesBeforeFirstRefresh)
+    {
+    }
+
+    /** The next block starts with a refresh. */
+    void restart() { samplesUntilRefresh = 0; }
+
+    /** Calls refresh (start) wherever a stretch begins with a refresh, and then play (start, end) for the stretch. */
+    template <typename Refresh, typename Play>
+    void forEachStretch (int numSamples, Refresh&& refresh, Play&& play)
+    {
+        for (int start = 0; start < numSamples;)
+        {
+            if (samplesUntilRefresh == 0)
+            {
+                refresh (start);
+                samplesUntilRefresh = ModulatedCutoff::refreshInterval;
+            }
+
+            const int end = std::min (numSamples, start + samplesUntilRefresh);
+            samplesUntilRefresh -= end - start;
+            play (start, end);
+            start = end;
+        }
+    }
+
+private:
+    int samplesUntilRefresh;
 };
 } // namespace marvolen

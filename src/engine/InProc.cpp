@@ -98,26 +98,22 @@ void Marvolen_InProc::filterModulated (StereoBlock block, const ModulationSum& l
     auto low = lowCut;
     auto high = highCut;
 
-    for (int i = 0; i < block.numSamples;)
+    const auto refresh = [&] (int i)
     {
-        if (samplesUntilRefresh == 0)
-        {
-            lowCutCoefficient = lowCutSweep.updateModulatedCoefficient (low.getCutoff(), clip (lowCutSum[i], -1, 1));
-            highCutCoefficient =
-                highCutSweep.updateModulatedCoefficient (high.getCutoff(), clip (highCutSum[i], -1, 1));
-            samplesUntilRefresh = ModulatedCutoff::refreshInterval;
-        }
+        lowCutCoefficient = lowCutSweep.updateModulatedCoefficient (low.getCutoff(), clip (lowCutSum[i], -1, 1));
+        highCutCoefficient = highCutSweep.updateModulatedCoefficient (high.getCutoff(), clip (highCutSum[i], -1, 1));
+    };
 
-        const int end = std::min (block.numSamples, i + samplesUntilRefresh);
-        samplesUntilRefresh -= end - i;
-
-        for (; i < end; ++i)
+    const auto play = [&] (int start, int end)
+    {
+        for (int i = start; i < end; ++i)
         {
             const Stereo input = block.frame (i);
             block.setFrame (i, high.lowpass (input - low.lowpass (input, lowCutCoefficient), highCutCoefficient));
         }
-    }
+    };
 
+    refreshes.forEachStretch (block.numSamples, refresh, play);
     lowCut = low;
     highCut = high;
 }
@@ -126,6 +122,6 @@ void Marvolen_InProc::resetFilters()
 {
     lowCut.reset();
     highCut.reset();
-    samplesUntilRefresh = 0;
+    refreshes.restart();
 }
 } // namespace marvolen

@@ -27,7 +27,7 @@ private:
     ModulatedCutoff highCutSweep = ModulatedCutoff::forLowpass();
     float lowCutCoefficient = 0.0f;
     float highCutCoefficient = 0.0f;
-    int samplesUntilRefresh = 0;
+    CutoffRefreshCountdown refreshes;
 
     Ramp levelGain, driveGain;
     ModulationAmounts levelAmounts, driveAmounts, lowCutAmounts, highCutAmounts;

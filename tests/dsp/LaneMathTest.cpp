@@ -21,6 +21,15 @@ TEST (LaneMath, MatchesTheStandardLibraryToSinglePrecision)
     }
 
     for (const float value : { 0.0f, 0.49999997f, 0.5f, -0.5f, 2.5f, -7.49f, 4194305.0f, 8388609.0f })
+    {
         EXPECT_EQ (rounded (allLanes (value))[1], std::round (value));
+        EXPECT_EQ (roundedAtAnySize (allLanes (value))[1], std::round (value));
+    }
+
+    // Beyond the limit of rounded, where the quantisers still meet such values.
+    for (const float value : { 8388607.5f, -3.0e9f, 1.0e30f, -INFINITY })
+        EXPECT_EQ (roundedAtAnySize (allLanes (value))[1], std::round (value)) << value;
+
+    EXPECT_TRUE (std::isnan (roundedAtAnySize (allLanes (NAN))[1]));
 }
 } // namespace marvolen::test

@@ -29,7 +29,7 @@ public:
     /** Takes this block's step. */
     TimeRatio next (int numSamples)
     {
-        smoothed = pole * smoothed + (1.0f - pole) * target;
+        smoothed = smootherStep (smoothed, target, pole);
 
         // The smoother stalls just short of 1, where both lines are meant to be exactly alike.
         if (smoothed == lastRatio && smoothed <= 1.0001f)

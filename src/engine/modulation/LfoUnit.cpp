@@ -127,7 +127,7 @@ void ZuLfoUnit::processRandom (float* output, int numSamples)
             randomValue = random.nextFloat() * 0.5f + 0.5f;
         }
 
-        output[i] = level = flushToZero ((level * 19.0f + randomValue) * 0.05f);
+        output[i] = level = lfoSmootherStep<20> (level, randomValue);
     }
 
     oscillator.phase = phase;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/SmootherPole.h"
 #include "engine/modulation/ModGenBase.h"
 
 #include <juce_core/juce_core.h>
@@ -36,7 +37,7 @@ public:
             const float fraction = position - static_cast<float> (index);
             const float level = (1.0f - fraction) * table[index] + fraction * table[index + 1];
 
-            return output = flushToZero ((output * 39.0f + level) * 0.025f);
+            return output = lfoSmootherStep<40> (output, level);
         }
 
         float readPhase() const { return wrap (phase + phaseOffset); }
@@ -73,14 +74,6 @@ private:
             return phase - 1.0f;
 
         return phase;
-    }
-
-    static float flushToZero (float value)
-    {
-        if (magnitude (value) <= 1.0e-8f) [[unlikely]]
-            return 0.0f;
-
-        return value;
     }
 
     float computeIncrement() const override;

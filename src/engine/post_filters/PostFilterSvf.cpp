@@ -114,19 +114,11 @@ void PostFilterSvf::processFixed (StereoBlock block)
 
 void PostFilterSvf::processModulated (StereoBlock block, const ModulationSum& cutoffSum)
 {
-    for (int start = 0; start < block.numSamples;)
-    {
-        if (samplesUntilRefresh == 0)
-        {
-            // Here the knob's glide steps with every refresh, not with every block.
-            setCutoff (sweep.updateModulatedCutoff (cutoffHz.next(), clip (cutoffSum[start], -1.0f, 1.0f)));
-            samplesUntilRefresh = ModulatedCutoff::refreshInterval;
-        }
-
-        const int length = std::min (block.numSamples - start, samplesUntilRefresh);
-        core.process (block, start, start + length);
-        samplesUntilRefresh -= length;
-        start += length;
-    }
+    // Here the knob's glide steps with every refresh, not with every block.
+    refreshes.forEachStretch (
+        block.numSamples,
+        [&] (int start)
+        { setCutoff (sweep.updateModulatedCutoff (cutoffHz.next(), clip (cutoffSum[start], -1.0f, 1.0f))); },
+        [&] (int start, int end) { core.process (block, start, end); });
 }
 } // namespace marvolen

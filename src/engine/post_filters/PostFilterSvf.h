@@ -37,7 +37,7 @@ private:
     Ramp cutoffHz, damping, morph;
     ModulationAmounts cutoffAmounts;
     ModulatedCutoff sweep = ModulatedCutoff::forStateVariable();
-    int samplesUntilRefresh = ModulatedCutoff::refreshInterval - 1;
+    CutoffRefreshCountdown refreshes { ModulatedCutoff::refreshInterval - 1 };
     bool wasModulated = false;
 };
 } // namespace marvolen

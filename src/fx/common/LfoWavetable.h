@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/Lanes.h"
+#include "dsp/SmootherPole.h"
 
 #include <array>
 
@@ -22,8 +22,7 @@ public:
     /** Takes phases from 0 to 1. */
     Stereo lookup (Stereo phase)
     {
-        output = (output * 19.0f + Stereo { interpolate (phase[0]), interpolate (phase[1]) }) * 0.05f;
-        return output = flushToZero (output);
+        return output = lfoSmootherStep<20> (output, Stereo { interpolate (phase[0]), interpolate (phase[1]) });
     }
 
     Stereo getOutput() const { return output; }

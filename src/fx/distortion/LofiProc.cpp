@@ -11,13 +11,6 @@ constexpr float maxDepth = 0.9f;
 /** The steps apply to the signal at this many times its level. */
 constexpr float quantiserGain = 2.0f;
 
-/** Halves away from zero. From 2^23 up every float is whole already, however large. */
-Stereo roundedAtAnySize (Stereo value)
-{
-    constexpr float allWhole = 8388608.0f;
-    return magnitude (value) < allWhole ? rounded (value) : value;
-}
-
 /** From 0.0001 to 0.9. */
 Stereo stepSize (Stereo amount)
 {
