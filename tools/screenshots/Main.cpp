@@ -1,6 +1,7 @@
 // Draws the editor at three widths with every page of every section shown at least once, into PNG files.
 
 #include "gui/editor/PluginEditor.h"
+#include "gui/editor/fx_slot/FxFaces.h"
 
 #include <iostream>
 
@@ -24,10 +25,21 @@ ParameterChanges sceneChanges (int scene)
         return ParameterChange { id, static_cast<float> (value) / ParamTable::get (id).rangeEnd };
     };
 
-    return { choice ("delay_enginetype"_id, scene % 6),           choice ("postfilter_onoff"_id, 1),
-             choice ("postfilter_filtertype"_id, scene % 4),      choice ("mod_typemenu1"_id, scene % 4),
-             choice ("mod_typemenu2"_id, (scene + 1) % 4),        choice ("fxslot1_fxtype"_id, scene),
-             choice ("fxslot2_fxtype"_id, numFxTypes - 1 - scene) };
+    ParameterChanges changes { choice ("delay_enginetype"_id, scene % 6), choice ("postfilter_onoff"_id, 1),
+                               choice ("postfilter_filtertype"_id, scene % 4), choice ("mod_typemenu1"_id, scene % 4),
+                               choice ("mod_typemenu2"_id, (scene + 1) % 4) };
+
+    // Each effect with the settings that picking it gives.
+    for (const auto& [slot, effect] : { std::pair { 0u, scene }, { 1u, numFxTypes - 1 - scene } })
+    {
+        changes.push_back (choice ("fxslot#_fxtype"_ids[slot], effect));
+
+        for (int knob = 0; knob < numFxKnobs; ++knob)
+            changes.push_back (
+                { "fxslot#_knob1"_ids[slot] + knob, fxFaceAt (effect).defaultKnobs[static_cast<std::size_t> (knob)] });
+    }
+
+    return changes;
 }
 
 void writePng (const juce::Image& image, const juce::File& file)
@@ -37,10 +49,14 @@ void writePng (const juce::Image& image, const juce::File& file)
     juce::PNGImageFormat().writeImageToStream (image, stream);
 }
 
-void dispatchPendingMessages()
+/** Long enough for the timers that follow parameters and sizes. */
+void runMessageLoop (double milliseconds = 200.0)
 {
-    while (juce::dispatchNextMessageOnSystemQueue (true))
-        ;
+    const double end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+    while (juce::Time::getMillisecondCounterHiRes() < end)
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
 }
 } // namespace
 
@@ -72,7 +88,7 @@ int main (int argc, char* argv[])
             for (const int width : widths)
             {
                 editor.setSize (width, width * 646 / 1030);
-                dispatchPendingMessages();
+                runMessageLoop();
                 const auto name = juce::String::formatted ("editor-%04d-%02d.png", width, scene);
                 writePng (editor.createComponentSnapshot (editor.getLocalBounds()), folder.getChildFile (name));
             }

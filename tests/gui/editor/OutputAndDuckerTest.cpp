@@ -1,3 +1,4 @@
+#include "core/ProcessorFixture.h"
 #include "gui/editor/EditorRig.h"
 
 namespace marvolen::test
@@ -113,6 +114,32 @@ TEST_F (OutputAndDucker, TheRandomizerPageTakesTheControlsPlaceAndRollsOnlyWhatI
     reopenEditor();
     EXPECT_TRUE (find<juce::Button> ("Ducker").getToggleState());
     EXPECT_FALSE (find<juce::Button> ("rnd1_in").getToggleState());
+}
+
+TEST_F (OutputAndDucker, TheMeterMovesWithTheAudio)
+{
+    auto& meter = findPanel<ZuLevelMeterUnit>();
+    const auto litPixels = [&]
+    {
+        const auto image = snapshot (meter);
+        int count = 0;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                count += image.getPixelAt (x, y).getGreen() > 100 ? 1 : 0;
+
+        return count;
+    };
+
+    processor.prepareToPlay (48000.0, 480);
+    EXPECT_EQ (litPixels(), 0);
+    EXPECT_TRUE (loop.runUntil (
+        [&]
+        {
+            play (processor, noise (480, 0.5f));
+            settle();
+            return litPixels() > 0;
+        }));
 }
 
 TEST_F (OutputAndDucker, TheMeterFollowsEitherChannelAlone)
