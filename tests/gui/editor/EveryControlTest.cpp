@@ -13,7 +13,8 @@ PageSettings pageOf (ParamId id)
 {
     const std::string_view name = ParamTable::getId (id);
     const auto starts = [&] (std::string_view prefix) { return name.starts_with (prefix); };
-    const std::size_t slot = name[name.find_first_of ("12")] == '2' ? 1 : 0; // of a modulator
+    const auto slotDigit = name.find_first_of ("12"); // of a modulator
+    const std::size_t slot = slotDigit != std::string_view::npos && name[slotDigit] == '2' ? 1 : 0;
     const auto fxSlot = static_cast<std::size_t> (starts ("fxslot2") ? 1 : 0);
 
     const std::pair<std::string_view, float> delayModes[] { { "simple_", 0 }, { "dual_", 1 },    { "mtap_", 2 },
