@@ -61,7 +61,7 @@ protected:
     void pause() { loop.runFor (80); }
 };
 
-TEST_F (FxPanel, ControlsLieWhereTheyShouldAtTheDefaultSize)
+TEST_F (FxPanel, ControlsLieWhereTheyShouldAtTwoSizes)
 {
     setPlainValue ("fxslot1_fxtype"_id, pingPongIndex);
 
@@ -88,6 +88,20 @@ TEST_F (FxPanel, ControlsLieWhereTheyShouldAtTheDefaultSize)
 
     setPlainValue ("fxslot1_fxtype"_id, chorusIndex);
     EXPECT_EQ (control ("fxslot1_button1").getBounds(), Area (68, 95, 35, 15));
+
+    // Here rounding and truncation part wherever the layout uses one of them.
+    setPlainValue ("fxslot1_fxtype"_id, pingPongIndex);
+    panel().setSize (390, 168);
+    expectLayout (panel(), { { "fxslot1_onoff", { 10, 6, 19, 19 } },
+                             { "fxslot1_fxtype", { 90, 5, 125, 19 } },
+                             { "left", { 221, 5, 16, 19 } },
+                             { "right", { 241, 5, 16, 19 } },
+                             { "fxslot1_prepost", { 291, 5, 86, 19 } },
+                             { "fxslot1_knob1", { 18, 49, 62, 80 } },
+                             { "fxslot1_knob4", { 237, 49, 62, 80 } },
+                             { "fxslot1_knob5", { 310, 49, 62, 80 } },
+                             { "fxslot1_button1", { 24, 137, 50, 21 } },
+                             { "fxslot1_button2", { 243, 137, 50, 21 } } });
 }
 
 TEST_F (FxPanel, PickingAnEffectSetsItsKnobsAndSwitchesAsOneUndoStep)
