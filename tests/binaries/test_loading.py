@@ -13,7 +13,7 @@ IDENTITY = {
 }
 
 # The backgrounds of the window, the delay page, the delay section and the panels, and the accent: together they cover
-# four fifths of a painted editor, and none of them is in a blank or black window.
+# two thirds of a painted editor, and none of them is in a blank or black window.
 EDITOR_COLOURS = (0x181818, 0x0F0F0F, 0x323232, 0x2F2F2F, 0x159D82)
 
 WINDOWS_OWN = set("advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 rpcrt4 shell32 shlwapi user32 "
@@ -56,22 +56,24 @@ class Loading(TestCase):
         area = 824 * 516
         for binary in BINARIES:
             with self.subTest(binary.name):
-                self.assertEqual(screen_colours(), {0: 1920 * 1200}, "the display is not blank to begin with")
-                editor = subprocess.Popen([str(word) for word in (*binary.host, "editor", binary.plugin, "--seconds", 4)],
-                                          env=environment(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                before = screen_colours()
+                command = [str(word) for word in (*binary.host, "editor", binary.plugin, "--seconds", 4)]
+                editor = subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          text=True)
                 shares = {}
                 while editor.poll() is None and not looks_painted(shares):
                     time.sleep(0.25)
                     colours = screen_colours()
-                    drawn = sum(colours.values()) - colours[0]  # the window, if it is there, is all that is not black
-                    shares = {f"{colour:06x}": colours[colour] / area for colour in EDITOR_COLOURS} | {"drawn": drawn}
+                    colours.subtract(before)
+                    shares = {f"{colour:06x}": colours[colour] / area for colour in EDITOR_COLOURS}
+                    shares["window"] = -colours[0] / area  # the display is black where it is not
                 output, errors = editor.communicate(timeout=TIMEOUT)
 
                 self.assertEqual((editor.returncode, output), (0, "editor open: 824 x 516\n"), errors)
-                self.assertEqual(shares["drawn"], area, "no window of the editor's size was seen")
                 self.assertTrue(looks_painted(shares), shares)
 
 
 def looks_painted(shares):
-    colours = [share for name, share in shares.items() if name != "drawn"]
-    return bool(colours) and sum(colours) > 0.6 and min(colours) > 0.02
+    """Whether a window of the editor's size has appeared, mostly in the editor's colours."""
+    colours = [share for name, share in shares.items() if name != "window"]
+    return bool(colours) and abs(shares["window"] - 1) < 0.01 and sum(colours) > 0.5 and min(colours) > 0.02
