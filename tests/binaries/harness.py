@@ -2,6 +2,7 @@
 
 import array
 import atexit
+import collections
 import dataclasses
 import functools
 import math
@@ -45,7 +46,7 @@ def environment():
     home.mkdir(exist_ok=True)
 
     display = subprocess.Popen(
-        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24"],
+        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-fbdir", str(scratch())],
         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     atexit.register(lambda: (display.terminate(), display.communicate()))
 
@@ -73,8 +74,8 @@ def environment():
     return variables
 
 
-def run(*command, check=True, **options):
-    result = subprocess.run([str(word) for word in command], env=environment(), text=True,
+def run(*command, check=True, variables=None, **options):
+    result = subprocess.run([str(word) for word in command], env=environment() | (variables or {}), text=True,
                             errors="replace", capture_output=True, timeout=TIMEOUT, **options)
     if check and result.returncode != 0:
         raise AssertionError(f"{result.args} gave {result.returncode}:\n{result.stdout}{result.stderr}")
@@ -116,6 +117,17 @@ BINARIES = (LINUX, WIN64, WIN32)
 class TestCase(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(dir=scratch()))
+
+
+def screen_colours():
+    """How many pixels of the display have each colour, as 0xRRGGBB."""
+    environment()
+    data = (scratch() / "Xvfb_screen0").read_bytes()  # Xvfb keeps its screen there as an XWD image
+    header_size, _, _, _, width, height = struct.unpack_from(">6I", data)
+    bytes_per_line, colour_count = struct.unpack_from(">I", data, 48)[0], struct.unpack_from(">I", data, 76)[0]
+    start = header_size + 12 * colour_count
+    pixels = array.array("I", data[start:start + bytes_per_line * height])
+    return collections.Counter(pixel & 0xFFFFFF for pixel in pixels)
 
 
 def write_wav(path, left, right=None):

@@ -1,14 +1,20 @@
 """Every binary loads, says who it is, and reads what the others have saved."""
 
 import re
+import subprocess
+import time
 
-from harness import BINARIES, LINUX, WIN32, WIN64, TestCase, run, settings
+from harness import BINARIES, LINUX, TIMEOUT, WIN32, WIN64, TestCase, environment, run, screen_colours, settings
 
 IDENTITY = {
     "unique ID": "Zu20", "vendor": "Kestova", "product": "Marvolen", "effect": "Marvolen", "version": "0x10102",
     "category": "1", "inputs": "2", "outputs": "2", "programs": "1", "parameters": "269",
     "flags": "0x231",  # an editor, replacing processing, chunks, no tail
 }
+
+# The backgrounds of the window, the delay page, the delay section and the panels, and the accent: together they cover
+# two thirds of a painted editor, and none of them is in a blank or black window.
+EDITOR_COLOURS = (0x181818, 0x0F0F0F, 0x323232, 0x2F2F2F, 0x159D82)
 
 WINDOWS_OWN = set("advapi32 comdlg32 dxgi gdi32 imm32 kernel32 msvcrt ole32 oleaut32 rpcrt4 shell32 shlwapi user32 "
                   "version wininet winmm ws2_32 wsock32".split())
@@ -46,7 +52,28 @@ class Loading(TestCase):
                 self.assertEqual(reader.info("--chunk", saved, "--save-chunk", resaved)[1], expected)
                 self.assertEqual(resaved.read_bytes(), first.read_bytes())
 
-    def test_every_binary_opens_and_closes_its_editor(self):
+    def test_every_binary_opens_and_paints_its_editor(self):
+        area = 824 * 516
         for binary in BINARIES:
             with self.subTest(binary.name):
-                self.assertEqual(binary.run("editor", "--seconds", 2).stdout.strip(), "editor open: 824 x 516")
+                before = screen_colours()
+                command = [str(word) for word in (*binary.host, "editor", binary.plugin, "--seconds", 4)]
+                editor = subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          text=True)
+                shares = {}
+                while editor.poll() is None and not looks_painted(shares):
+                    time.sleep(0.25)
+                    colours = screen_colours()
+                    colours.subtract(before)
+                    shares = {f"{colour:06x}": colours[colour] / area for colour in EDITOR_COLOURS}
+                    shares["window"] = -colours[0] / area  # the display is black where it is not
+                output, errors = editor.communicate(timeout=TIMEOUT)
+
+                self.assertEqual((editor.returncode, output), (0, "editor open: 824 x 516\n"), errors)
+                self.assertTrue(looks_painted(shares), shares)
+
+
+def looks_painted(shares):
+    """Whether a window of the editor's size has appeared, mostly in the editor's colours."""
+    colours = [share for name, share in shares.items() if name != "window"]
+    return bool(colours) and abs(shares["window"] - 1) < 0.01 and sum(colours) > 0.5 and min(colours) > 0.02
