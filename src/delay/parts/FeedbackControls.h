@@ -3,6 +3,7 @@
 #include "delay/parts/ModulatedRange.h"
 #include "dsp/Curves.h"
 #include "dsp/OnePole.h"
+#include "dsp/RampedCutoff.h"
 
 #include <utility>
 
@@ -59,33 +60,5 @@ public:
 
 private:
     Ramp ramp;
-};
-
-/** The coefficient of a one-pole cut whose frequency ramps. */
-class RampedCutoff
-{
-public:
-    /** The ramp gets the number of steps that it has at rampRate, and ends at its target. */
-    void prepare (float sampleRate, float rampRate)
-    {
-        ramp.prepare (rampRate, gainRampSeconds);
-        samplePeriod = 1.0f / sampleRate;
-        coefficient = onePoleCoefficient (ramp.getTarget(), samplePeriod);
-    }
-
-    void setTarget (float hz) { ramp.setTarget (hz); }
-
-    float next()
-    {
-        if (ramp.isMoving())
-            coefficient = onePoleCoefficient (ramp.next(), samplePeriod);
-
-        return coefficient;
-    }
-
-private:
-    Ramp ramp;
-    float samplePeriod = 0.0f;
-    float coefficient = 0.0f;
 };
 } // namespace marvolen

@@ -2,7 +2,7 @@
 
 #include "dsp/Curves.h"
 #include "dsp/OnePole.h"
-#include "dsp/Ramp.h"
+#include "dsp/RampedCutoff.h"
 
 #include <array>
 
@@ -25,18 +25,16 @@ class EchoDamping
 public:
     explicit EchoDamping (float silenceThreshold) : threshold (silenceThreshold)
     {
-        for (auto& side : cutoffHz)
+        for (auto& side : cutoffs)
             side.jumpTo (openHz);
     }
 
     void setSampleRate (float sampleRate)
     {
-        samplePeriod = 1.0f / sampleRate;
-
         for (int side : { 0, 1 })
         {
-            cutoffHz[side].prepare (sampleRate, gainRampSeconds);
-            coefficient[side] = onePoleCoefficient (cutoffHz[side].getTarget(), samplePeriod);
+            cutoffs[side].prepare (sampleRate, sampleRate);
+            coefficient[side] = cutoffs[side].next();
         }
     }
 
@@ -44,7 +42,7 @@ public:
     {
         isActive = isOn (knob);
 
-        for (auto& side : cutoffHz)
+        for (auto& side : cutoffs)
             side.setTarget (dampingCutoffHz (knob, openHz));
     }
 
@@ -80,15 +78,10 @@ public:
 private:
     static constexpr float openHz = 18000.0f;
 
-    void stepCutoff (int side)
-    {
-        if (cutoffHz[side].isMoving())
-            coefficient[side] = onePoleCoefficient (cutoffHz[side].next(), samplePeriod);
-    }
+    void stepCutoff (int side) { coefficient[side] = cutoffs[side].next(); }
 
     Stereo state {}, peak {}, coefficient {};
-    std::array<Ramp, 2> cutoffHz;
-    float samplePeriod = 0.0f;
+    std::array<RampedCutoff, 2> cutoffs;
     float threshold;
     bool isActive = false;
 };
