@@ -168,7 +168,7 @@ void AbuseHost::fillInput (StereoBlock block)
     }
 }
 
-void AbuseHost::play (StereoBlock block)
+void AbuseHost::play (StereoBlock block, Dice& transportDice)
 {
     std::copy_n (block.left, block.numSamples, inputCopy.left.data());
     std::copy_n (block.right, block.numSamples, inputCopy.right.data());
@@ -189,7 +189,7 @@ void AbuseHost::play (StereoBlock block)
         }
     }
 
-    playHead.advance (dice, block.numSamples, sampleRate);
+    playHead.advance (transportDice, block.numSamples, sampleRate);
     secondsPlayed += block.numSamples / sampleRate;
     AbuseFigures::addAudio (block.numSamples / sampleRate);
 }
@@ -210,20 +210,22 @@ void AbuseHost::playBlock()
 
     const auto block = buffer.block (0, nextBlockSize());
     fillInput (block);
-    play (block);
+    play (block, dice);
 }
 
 std::optional<double> AbuseHost::secondsUntilQuiet (float quietLevel, double holdSeconds, double limitSeconds)
 {
+    // Dice of its own: how long the tail lasts must not change what the host does afterwards.
+    Dice tailDice (dice.next());
     const auto start = secondsPlayed;
     auto lastLoud = start;
 
     while (secondsPlayed - start < limitSeconds + holdSeconds)
     {
-        const auto block = buffer.block (0, dice.between (1, longestBlock));
+        const auto block = buffer.block (0, tailDice.between (1, longestBlock));
         std::fill_n (block.left, block.numSamples, 0.0f);
         std::fill_n (block.right, block.numSamples, 0.0f);
-        play (block);
+        play (block, tailDice);
 
         if (peakMagnitude (block) >= quietLevel)
             lastLoud = secondsPlayed;

@@ -83,7 +83,7 @@ private:
     void rollTransport();
     int nextBlockSize();
     void fillInput (StereoBlock block);
-    void play (StereoBlock block);
+    void play (StereoBlock block, Dice& transportDice);
 
     MarvolenAudioProcessor& processor;
     Dice dice;

@@ -64,6 +64,10 @@ TEST_F (Playing, WildSettingsRatesBlocksInputAndTransportGiveFiniteOutputAndTheD
     Dice dice (run.seedFor ("Playing"));
     const auto defaultChunk = save (processor);
     std::vector<juce::MemoryBlock> savedStates;
+
+    // Some hosts play before they prepare.
+    EXPECT_TRUE (isFinite (play (processor, noise (8192, 16.0f), 8192)));
+
     AbuseHost host (processor, dice.next());
     Watchdog watchdog ("playing");
 

@@ -88,6 +88,20 @@ void useEditor (MarvolenAudioProcessorEditor& editor, Dice& dice)
         editor.setSize (dice.between (412, 1648), dice.between (258, 1032));
 }
 
+/** A host's own display of a parameter, and a drag on its own slider for it. */
+void hostReadsAndDrags (MarvolenAudioProcessor& processor, Dice& dice)
+{
+    const ParamId id { dice.between (0, numParameters - 1) };
+    auto& parameter = processor.getParameterById (id);
+    const float value = parameter.getValueForText (parameter.getText (wildValue (dice, id, 0.05), dice.between (0, 8)));
+    EXPECT_TRUE (value >= 0.0f && value <= 1.0f) << ParamTable::getId (id) << " reads its own text as " << value;
+    parameter.getValueForText (dice.pick<juce::String> ({ "nan", "-inf", "1e39", "", "-", "0x7f", "12 dB" }));
+
+    parameter.beginChangeGesture();
+    parameter.setValueNotifyingHost (wildValue (dice, id, 0.0));
+    parameter.endChangeGesture();
+}
+
 /** What the menus and the top bar do to the processor, besides loading presets. */
 void editAtRandom (MarvolenAudioProcessor& processor, Dice& dice)
 {
@@ -158,8 +172,10 @@ TEST (Threads, SeveralInstancesPlayWhileEditorsComeAndGoAndStatesLoadFromOtherTh
         const Worker automation (
             [&, automationDice = Dice (dice.next())]() mutable
             {
-                automateAtRandom (instanceAt (automationDice).processor, automationDice,
+                auto& processor = instanceAt (automationDice).processor;
+                automateAtRandom (processor, automationDice,
                                   automationDice.chance (0.05) ? numParameters : automationDice.between (1, 20), 0.01);
+                hostReadsAndDrags (processor, automationDice);
             });
 
         const Worker loader (
