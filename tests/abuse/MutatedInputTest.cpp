@@ -7,6 +7,8 @@
 #include "gui/editor/PresetWorkflow.h"
 #include "gui/editor/ScriptedDialogs.h"
 
+#include <fstream>
+
 namespace marvolen::test
 {
 namespace
@@ -19,6 +21,14 @@ std::string bytesOf (const juce::MemoryBlock& block)
 std::string textOf (const juce::XmlElement& xml)
 {
     return xml.toString().toStdString();
+}
+
+/** Unlike JUCE's replaceWithData, keeps a file that is to be empty. */
+bool writeFile (const juce::File& file, const std::string& bytes)
+{
+    std::ofstream stream (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
+    stream.write (bytes.data(), static_cast<std::streamsize> (bytes.size()));
+    return stream.good();
 }
 
 /** Runs the test's number of inputs, or the long form's, and counts them and those that parse. */
@@ -141,7 +151,7 @@ TEST_F (MutatedInput, PresetFilesLeaveAWorkingState)
                    [&] (long index)
                    {
                        const auto text = mutate (textOf (anyOf (states)), dice);
-                       EXPECT_TRUE (file.replaceWithData (text.data(), text.size()));
+                       EXPECT_TRUE (writeFile (file, text));
 
                        processor.setOutLock (dice.chance (0.2));
                        processor.setDuckLock (dice.chance (0.2));
@@ -172,7 +182,7 @@ TEST_F (MutatedInput, SettingsFilesGiveUsableSettingsAndWindows)
                    [&] (long index)
                    {
                        const auto text = mutate (settings[static_cast<std::size_t> (dice.between (0, 3))], dice);
-                       EXPECT_TRUE (file.replaceWithData (text.data(), text.size()));
+                       EXPECT_TRUE (writeFile (file, text));
                        processor.loadSettings();
 
                        // What is read is what is saved, and what a new instance reads back.

@@ -12,15 +12,15 @@ namespace marvolen::test
 {
 namespace
 {
-/** Repeats its work on a thread of its own until it is destroyed. */
+/** Repeats its work on a thread of its own until it is destroyed, with a pause between rounds. */
 class Worker
 {
 public:
-    explicit Worker (std::function<void()> work)
+    explicit Worker (std::function<void()> work, std::chrono::microseconds pause = {})
         : thread (
-            [this, work] (std::stop_token stop)
+            [this, work, pause] (std::stop_token stop)
             {
-                for (; ! stop.stop_requested(); std::this_thread::yield())
+                for (; ! stop.stop_requested(); std::this_thread::sleep_for (pause))
                 {
                     work();
                     rounds.fetch_add (1, std::memory_order_relaxed);
@@ -176,7 +176,10 @@ TEST (Threads, SeveralInstancesPlayWhileEditorsComeAndGoAndStatesLoadFromOtherTh
                 automateAtRandom (processor, automationDice,
                                   automationDice.chance (0.05) ? numParameters : automationDice.between (1, 20), 0.01);
                 hostReadsAndDrags (processor, automationDice);
-            });
+            },
+            // About as often as a host's blocks come: any faster, and the editors' updates would keep the message
+            // thread, which runs all that are waiting before it returns, from ever getting back to this test.
+            std::chrono::milliseconds (1));
 
         const Worker loader (
             [&, loaderDice = Dice (dice.next())]() mutable
