@@ -9,7 +9,11 @@
 // What every abuse test shares: the seed, the size of the run, the figures it reaches, and a watch for hangs.
 namespace marvolen::test
 {
-/** Taken from the command line once: --seed=N repeats a run, --long makes it the long form. */
+/** Taken from the command line once: --seed=N repeats a run, --long makes it the long form.
+
+    A repeat takes the same steps, but its samples may differ: the random modulators seed themselves from the clock.
+    The threads' interleaving differs too, so a seed repeats a failure of the threaded test only now and then.
+*/
 struct AbuseRun
 {
     std::uint64_t seed;
