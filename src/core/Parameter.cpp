@@ -1,5 +1,7 @@
 #include "core/Parameter.h"
 
+#include "core/StateFormat.h"
+
 namespace marvolen
 {
 namespace
@@ -60,6 +62,6 @@ juce::String Parameter::getText (float normalisedValue, int maximumLength) const
 
 float Parameter::getValueForText (const juce::String& text) const
 {
-    return clampNormalised (convertTo0to1 (text.getFloatValue()));
+    return clampNormalised (convertTo0to1 (static_cast<float> (readNumber (text))));
 }
 } // namespace marvolen

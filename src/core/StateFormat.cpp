@@ -43,6 +43,27 @@ int versionNumber (const juce::String& text)
 }
 } // namespace
 
+double readNumber (const juce::String& text)
+{
+    // JUCE's parser overflows an int on an exponent of ten digits or more. Six lie far outside a double's range, so
+    // cutting a longer exponent to six nines gives the value that it meant: infinity, or zero.
+    constexpr std::size_t longestExponent = 6;
+    auto utf8 = text.toStdString();
+
+    if (const auto mark = utf8.find_first_of ("eE"); mark != std::string::npos)
+    {
+        const auto digits =
+            mark + 1 < utf8.size() && (utf8[mark + 1] == '+' || utf8[mark + 1] == '-') ? mark + 2 : mark + 1;
+        const auto significant = std::min (utf8.find_first_not_of ('0', digits), utf8.size());
+        const auto end = std::min (utf8.find_first_not_of ("0123456789", significant), utf8.size());
+
+        if (end - significant > longestExponent)
+            utf8.replace (significant, end - significant, longestExponent, '9');
+    }
+
+    return juce::String::fromUTF8 (utf8.c_str(), static_cast<int> (utf8.size())).getDoubleValue();
+}
+
 void writeParameterValues (const ParameterValues& values, juce::XmlElement& xml)
 {
     for (const auto id : allParamIds)
@@ -52,7 +73,7 @@ void writeParameterValues (const ParameterValues& values, juce::XmlElement& xml)
 ParameterValues readParameterValues (const juce::XmlElement& xml)
 {
     return ParameterValues::from ([&] (ParamId id)
-                                  { return clampNormalised (xml.getDoubleAttribute (idString (id))); });
+                                  { return clampNormalised (readNumber (xml.getStringAttribute (idString (id)))); });
 }
 
 ParameterValues upgradeValues (ParameterValues values, const juce::String& versionText)

@@ -16,6 +16,10 @@ inline constexpr auto currentStateVersion = version::digits;
 /** Adds one attribute for each parameter, in the host's order, with up to 20 significant digits. */
 void writeParameterValues (const ParameterValues& values, juce::XmlElement& xml);
 
+/** The number that the text begins with, as JUCE reads it, and 0 if it begins with none. Exponents of any length
+    are safe, unlike in JUCE's own parser. */
+double readNumber (const juce::String& text);
+
 /** A value that is missing or not a number reads as 0; the others are clamped to 0 to 1. */
 ParameterValues readParameterValues (const juce::XmlElement& xml);
 

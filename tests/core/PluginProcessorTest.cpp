@@ -50,6 +50,20 @@ TEST_F (Processor, HoldsHostValuesToTheParametersRangeAndSteps)
     EXPECT_EQ (plainAfter ("output_dry"_id, -2.0f), 0.0f);
 }
 
+TEST_F (Processor, ReadsTheHostsTextsWhateverTheirExponents)
+{
+    const auto& wet = processor.getParameterById ("output_wet"_id);
+
+    for (const auto& [text, expected] : { std::pair { "0.25", 0.25f },
+                                          { " +2.5e-0000000000000001", 0.25f },
+                                          { "2.5E-1 dB", 0.25f },
+                                          { "1e99999999999", 1.0f },
+                                          { "1e-4294967295", 0.0f },
+                                          { "-1e+4294967297", 0.0f },
+                                          { "e-99999999999", 0.0f } })
+        EXPECT_EQ (wet.getValueForText (text), expected) << text;
+}
+
 TEST_F (Processor, AcceptsOnlyStereo)
 {
     const auto mono = juce::AudioChannelSet::mono(), stereo = juce::AudioChannelSet::stereo();

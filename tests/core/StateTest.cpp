@@ -135,14 +135,17 @@ TEST_F (State, OldVersionsHaveTheirHighCutsTurnedRound)
 
 TEST_F (State, WildValuesAreClampedInParametersAndSnapshots)
 {
-    for (const auto& [text, expected] : std::initializer_list<std::pair<std::string, std::string>> { { "7", "1" },
-                                                                                                     { "1e300", "1" },
-                                                                                                     { "inf", "1" },
-                                                                                                     { "-3", "0" },
-                                                                                                     { "-0", "0" },
-                                                                                                     { "nan", "0" },
-                                                                                                     { "loud", "0" },
-                                                                                                     { "", "0" } })
+    for (const auto& [text, expected] :
+         std::initializer_list<std::pair<std::string, std::string>> { { "7", "1" },
+                                                                      { "1e300", "1" },
+                                                                      { "inf", "1" },
+                                                                      { "-3", "0" },
+                                                                      { "-0", "0" },
+                                                                      { "nan", "0" },
+                                                                      { "1e99999999999", "1" },
+                                                                      { "1e-4294967295", "0" },
+                                                                      { "loud", "0" },
+                                                                      { "", "0" } })
     {
         const auto wet = "output_wet='" + text + "'";
         loadState (wet + " snapshot_index='-5'", "<snapshot><snap_a " + wet + "/><snap_b/></snapshot>");

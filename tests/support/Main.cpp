@@ -1,3 +1,5 @@
+#include "support/ProgramOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,6 +7,8 @@
 
 namespace
 {
+std::vector<std::string> remainingOptions;
+
 /** Gives every test an empty home folder, so that none meets the user's settings or those of another test. */
 class TemporaryHome final : public testing::EmptyTestEventListener
 {
@@ -29,9 +33,15 @@ class TemporaryHome final : public testing::EmptyTestEventListener
 };
 } // namespace
 
+const std::vector<std::string>& marvolen::test::programOptions()
+{
+    return remainingOptions;
+}
+
 int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
+    remainingOptions.assign (argv + 1, argv + argc);
     testing::UnitTest::GetInstance()->listeners().Append (new TemporaryHome); // GoogleTest owns its listeners
     return RUN_ALL_TESTS();
 }
