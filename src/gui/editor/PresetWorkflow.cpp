@@ -1,6 +1,7 @@
 #include "gui/editor/PresetWorkflow.h"
 
 #include "core/SafeXml.h"
+#include "core/StateFormat.h"
 #include "gui/editor/PresetList.h"
 
 namespace marvolen
@@ -12,6 +13,16 @@ constexpr int loadPauseMs = 250;
 bool namesPresetFile (const juce::String& path)
 {
     return juce::File::isAbsolutePath (path) && path.endsWithIgnoreCase (presetExtension);
+}
+
+/** A file that would not load: what it holds is not ours to replace with the settings of another preset. */
+bool holdsSomethingElse (const juce::File& file)
+{
+    if (! file.exists())
+        return false;
+
+    const auto state = readXmlFile (file);
+    return state == nullptr || ! state->hasTagName (rootTag);
 }
 } // namespace
 
@@ -35,8 +46,10 @@ void PresetWorkflow::loadPreset (const juce::File& file)
 
 void PresetWorkflow::savePreset()
 {
-    // The path comes with the project, so it could name any file at all.
-    if (const auto path = processor.getCurrentPresetPath(); namesPresetFile (path))
+    // The path comes with the project, so it could name any file at all. After a failed load it names a preset that
+    // is not the one being edited, as previous and next must get past it.
+    if (const auto path = processor.getCurrentPresetPath();
+        namesPresetFile (path) && ! holdsSomethingElse (juce::File (path)))
         writePreset (juce::File (path));
     else
         savePresetAs();

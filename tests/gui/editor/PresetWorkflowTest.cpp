@@ -173,6 +173,13 @@ TEST_F (Presets, AMalformedOrVanishedPresetChangesNoParameter)
     step ("preset_right");
     EXPECT_EQ (plainValue (wet), 0.25f);
     EXPECT_FALSE (processor.getPresetLoadingValue().getValue());
+
+    // Saving now would put a's settings into b: it asks for a file instead.
+    choose (MenuCommand::save);
+    EXPECT_TRUE (dialogs->isChoosing());
+    dialogs->closeAll();
+    EXPECT_EQ (file ("Bank/b").loadFileAsString(), "<MARVOLEN output_wet=\"1\"");
+
     step ("preset_right");
     EXPECT_EQ (shownName(), "c");
 
