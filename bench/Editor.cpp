@@ -1,18 +1,12 @@
 #include "Bench.h"
 
+#include "common/BareXServer.h"
+#include "common/MessageQueue.h"
 #include "gui/editor/PluginEditor.h"
-
-#include <X11/Xlib.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <thread>
-
-namespace juce
-{
-// How JUCE's own plug-in wrappers turn the loop; no header declares it.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace marvolen::bench
 {
@@ -24,28 +18,13 @@ constexpr double cpuLimitPercent = 5.0;
 constexpr double settleSeconds = 1.0;
 constexpr double measureSeconds = 10.0;
 
-/** JUCE's windows use atoms that a window manager would have made; a bare X server forgets them with its last
-    client, so the connection stays open. */
-bool standInForWindowManager()
-{
-    static Display* const display = XOpenDisplay (nullptr);
-
-    if (display == nullptr)
-        return false;
-
-    for (const auto* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "WM_STATE",
-                              "WM_CHANGE_STATE", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE" })
-        XInternAtom (display, name, False);
-
-    return true;
-}
-
+/** Waits for each message rather than polling, which would count against the editor's CPU. */
 void runLoopFor (double seconds)
 {
     const double end = wallSeconds() + seconds;
 
     while (wallSeconds() < end)
-        juce::dispatchNextMessageOnSystemQueue (false);
+        tools::dispatchNextMessage (false);
 }
 
 /** Plays blocks at the pace of a 48 kHz host, so that the meters and the modulators' displays keep moving. */
@@ -110,7 +89,7 @@ void benchEditor (Report& report)
                         + juce::String (measureSeconds, 0).toStdString()
                         + " s; the X server's own work is not counted");
 
-    if (! standInForWindowManager())
+    if (! tools::standInForWindowManager())
         throw std::runtime_error ("the editor's figures need an X display");
 
     MarvolenAudioProcessor processor;
@@ -128,7 +107,7 @@ void benchEditor (Report& report)
     window.setVisible (true);
 
     while (! window.painted && wallSeconds() < start + 10.0)
-        juce::dispatchNextMessageOnSystemQueue (false);
+        tools::dispatchNextMessage (false);
 
     const double openMs = (wallSeconds() - start) * 1.0e3;
     const auto size = std::to_string (editor->getWidth()) + " x " + std::to_string (editor->getHeight());

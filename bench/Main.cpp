@@ -2,36 +2,10 @@
 // Usage: marvolen_bench [processing] [blocks] [instance] [editor]     all of them by default
 #include "Bench.h"
 
+#include "common/TemporaryHome.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-
-namespace
-{
-/** An empty home folder, so that the bench neither reads nor changes the user's settings. */
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-    {
-        if (mkdtemp (path.data()) == nullptr)
-            throw std::runtime_error ("cannot make a temporary folder");
-
-        setenv ("HOME", path.c_str(), 1);
-        unsetenv ("XDG_CONFIG_HOME");
-    }
-
-    ~TemporaryHome()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all (path, ignored);
-    }
-
-private:
-    std::string path = (std::filesystem::temp_directory_path() / "marvolen-bench-XXXXXX").string();
-};
-} // namespace
 
 int main (int argc, char** argv)
 try
@@ -59,7 +33,7 @@ try
     std::printf ("%s, %d cores, load average %.2f over the last minute\n", juce::SystemStats::getCpuModel().toRawUTF8(),
                  juce::SystemStats::getNumCpus(), lastMinute);
 
-    const TemporaryHome home;
+    const marvolen::tools::TemporaryHome home ("marvolen-bench");
     const juce::ScopedJuceInitialiser_GUI juce;
     Report report;
 

@@ -1,16 +1,12 @@
 #include "Bench.h"
 
+#include "common/MessageQueue.h"
+
 #include "params/FxType.h"
 
 #include <juce_events/juce_events.h>
 
 #include <map>
-
-namespace juce
-{
-// How JUCE's own plug-in wrappers turn the loop; no header declares it.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace marvolen::bench
 {
@@ -22,13 +18,6 @@ constexpr int blocksBetweenEvents = 150; // 0.2 s
 constexpr int blocksTimedAfterEvent = 8;
 constexpr int numPresets = 12;
 constexpr int runs = 3;
-
-void deliverMessages()
-{
-    while (juce::dispatchNextMessageOnSystemQueue (true))
-    {
-    }
-}
 
 /** Presets as the randomizer of a user might leave them: every parameter anywhere, but playing. */
 std::vector<std::unique_ptr<juce::XmlElement>> makePresets()
@@ -96,7 +85,7 @@ std::vector<double> timeRun (const std::vector<Event>& events)
 
     for (const auto& event : events)
     {
-        deliverMessages();
+        tools::deliverPendingMessages();
         event.apply (processor);
 
         for (int block = 0; block < blocksTimedAfterEvent + blocksBetweenEvents; ++block)

@@ -1,35 +1,22 @@
 #include "support/ProgramOptions.h"
 
+#include "common/TemporaryHome.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 
 namespace
 {
 std::vector<std::string> remainingOptions;
 
 /** Gives every test an empty home folder, so that none meets the user's settings or those of another test. */
-class TemporaryHome final : public testing::EmptyTestEventListener
+class HomeForEachTest final : public testing::EmptyTestEventListener
 {
-    void OnTestStart (const testing::TestInfo&) override
-    {
-        path = std::filesystem::temp_directory_path() / "marvolen-test-XXXXXX";
+    void OnTestStart (const testing::TestInfo&) override { home.emplace ("marvolen-test"); }
+    void OnTestEnd (const testing::TestInfo&) override { home.reset(); }
 
-        if (mkdtemp (path.data()) == nullptr)
-            std::abort();
-
-        setenv ("HOME", path.c_str(), 1);
-        unsetenv ("XDG_CONFIG_HOME");
-    }
-
-    void OnTestEnd (const testing::TestInfo&) override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all (path, ignored);
-    }
-
-    std::string path;
+    std::optional<marvolen::tools::TemporaryHome> home;
 };
 } // namespace
 
@@ -42,6 +29,6 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
     remainingOptions.assign (argv + 1, argv + argc);
-    testing::UnitTest::GetInstance()->listeners().Append (new TemporaryHome); // GoogleTest owns its listeners
+    testing::UnitTest::GetInstance()->listeners().Append (new HomeForEachTest); // GoogleTest owns its listeners
     return RUN_ALL_TESTS();
 }

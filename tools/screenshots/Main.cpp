@@ -1,15 +1,11 @@
 // Draws the editor at three widths with every page of every section shown at least once, into PNG files.
 
+#include "common/MessageQueue.h"
+#include "common/TemporaryHome.h"
 #include "gui/editor/PluginEditor.h"
 #include "gui/editor/fx_slot/FxFaces.h"
 
 #include <iostream>
-
-namespace juce
-{
-// How JUCE's own plug-in wrappers turn the loop; no header declares it.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace
 {
@@ -48,16 +44,6 @@ void writePng (const juce::Image& image, const juce::File& file)
     juce::FileOutputStream stream (file);
     juce::PNGImageFormat().writeImageToStream (image, stream);
 }
-
-/** Long enough for the timers that follow parameters and sizes. */
-void runMessageLoop (double milliseconds = 200.0)
-{
-    const double end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
-
-    while (juce::Time::getMillisecondCounterHiRes() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
-}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -72,9 +58,7 @@ int main (int argc, char* argv[])
     folder.createDirectory();
 
     // Resizing the editor stores its size in the user's settings: give it a home of its own.
-    const auto home = juce::File::createTempFile ("home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    const tools::TemporaryHome home ("marvolen-screenshots");
 
     {
         const juce::ScopedJuceInitialiser_GUI juce;
@@ -88,7 +72,8 @@ int main (int argc, char* argv[])
             for (const int width : widths)
             {
                 editor.setSize (width, width * 646 / 1030);
-                runMessageLoop();
+                // Long enough for the timers that follow parameters and sizes.
+                tools::runMessageLoopUntil ([] { return false; }, 200.0);
                 const auto name = juce::String::formatted ("editor-%04d-%02d.png", width, scene);
                 writePng (editor.createComponentSnapshot (editor.getLocalBounds()), folder.getChildFile (name));
             }
@@ -97,6 +82,5 @@ int main (int argc, char* argv[])
 
     std::cout << "Wrote " << numScenes * static_cast<int> (widths.size()) << " pictures into "
               << folder.getFullPathName() << "\n";
-    home.deleteRecursively();
     return 0;
 }

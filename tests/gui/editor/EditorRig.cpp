@@ -1,28 +1,14 @@
 #include "gui/editor/EditorRig.h"
 
+#include "common/BareXServer.h"
+
 namespace marvolen::test
 {
 namespace
 {
-/** JUCE's windows use atoms that a window manager would have made. A bare X server forgets them with its last
-    client, so the connection stays open. */
-void standInForWindowManager()
-{
-    static juce::DynamicLibrary xlib ("libX11.so.6");
-    const auto openDisplay = reinterpret_cast<void* (*)(const char*)> (xlib.getFunction ("XOpenDisplay"));
-    const auto internAtom = reinterpret_cast<long (*) (void*, const char*, int)> (xlib.getFunction ("XInternAtom"));
-    static void* const display = openDisplay (nullptr);
-
-    ASSERT_NE (display, nullptr) << "The editor's tests need an X display";
-
-    for (const auto* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "WM_STATE",
-                              "WM_CHANGE_STATE", "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE" })
-        internAtom (display, name, 0);
-}
-
 struct XServerSetUp final : testing::Environment
 {
-    void SetUp() override { standInForWindowManager(); }
+    void SetUp() override { ASSERT_TRUE (tools::standInForWindowManager()) << "The editor's tests need an X display"; }
 };
 
 const auto* const xServerSetUp = testing::AddGlobalTestEnvironment (new XServerSetUp); // GoogleTest owns it
