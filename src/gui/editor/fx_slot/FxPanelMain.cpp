@@ -41,10 +41,8 @@ Marvolen_FxPanelMain::Marvolen_FxPanelMain (const ParameterTree& parameterTree, 
           tree, "fxslot#_prepost"_ids [static_cast<std::size_t> (slotIndex)], {},
           { looks->fxPrePostButton,
             { juce::Colour (0x0012876F), displayBackgroundColour, delayButtonOnColour, juce::Colour (0xFF191919) } }),
-      onOffSwitch (
-          tree, "fxslot#_onoff"_ids [static_cast<std::size_t> (slotIndex)], {},
-          { looks->onOffButton,
-            { sectionButtonOnColour, sectionButtonOffColour, juce::Colour (0x0035E3C1), juce::Colour (0x00575757) } }),
+      onOffSwitch (tree, "fxslot#_onoff"_ids [static_cast<std::size_t> (slotIndex)], {},
+                   { looks->onOffButton, sectionSwitchColours }),
       functionSwitch (tree, firstButtonId, "---",
                       { looks->flatButton, effectSwitchColours (juce::Colour (0xFF575757)) }),
       bandPassSwitch (tree, firstButtonId + 1, "BP",
@@ -53,7 +51,7 @@ Marvolen_FxPanelMain::Marvolen_FxPanelMain (const ParameterTree& parameterTree, 
                        { looks->plusMinusButton, effectSwitchColours (juce::Colour (0xFF535353)) }),
       plusMinusSwitch2 (tree, firstButtonId + 2, {},
                         { looks->plusMinusButton, effectSwitchColours (juce::Colour (0xFF535353)) }),
-      typeMenu (tree, typeId, menuTexts(), looks->flatMenu, juce::Colour (0xFF272727)),
+      typeMenu (tree, typeId, menuTexts(), looks->flatMenu, titleControlColour),
       faceWatcher (tree, { typeId, firstButtonId }, [this] { showFace(); })
 {
     // Two switches edit button2, as the effects read it there; the one that the effect shows is visible.
@@ -62,23 +60,13 @@ Marvolen_FxPanelMain::Marvolen_FxPanelMain (const ParameterTree& parameterTree, 
     typeMenu.setJustificationType (juce::Justification::centredLeft);
     typeMenu.onUserPick = [this] (int index) { pickEffect (index); };
 
-    const ButtonStyle arrowStyle { looks->arrowButton,
-                                   { juce::Colour (0xFF0F0F0F), juce::Colour (0xFF272727), juce::Colour (0xFFDDDDDD),
-                                     juce::Colour (0xFF757575) } };
-
-    for (auto* button : { &stepLeftButton, &stepRightButton })
-        arrowStyle.applyTo (*button);
-
-    stepLeftButton.setComponentID ("left");
-    stepRightButton.setComponentID ("right");
-    stepLeftButton.onClick = [this] { typeMenu.stepBy (-1, numFxTypes); };
-    stepRightButton.onClick = [this] { typeMenu.stepBy (1, numFxTypes); };
-
     for (auto& knob : knobs)
         addAndMakeVisible (knob);
 
     addAllTo (*this, prePostSwitch, onOffSwitch, typeMenu, functionSwitch, plusMinusSwitch, plusMinusSwitch2,
-              bandPassSwitch, stepLeftButton, stepRightButton);
+              bandPassSwitch);
+    addTitleButton (stepLeftButton, "left", looks->arrowButton, [this] { typeMenu.stepBy (-1, numFxTypes); });
+    addTitleButton (stepRightButton, "right", looks->arrowButton, [this] { typeMenu.stepBy (1, numFxTypes); });
     showFace();
 }
 
@@ -145,7 +133,6 @@ void Marvolen_FxPanelMain::showFace()
         knob.setColour (juce::Slider::trackColourId, tint);
         knob.setVisible (face.numKnobs == 0 || index < face.numKnobs);
         knob.setEnabled (face.numKnobs > 0);
-        knob.repaint();
         ++index;
     }
 

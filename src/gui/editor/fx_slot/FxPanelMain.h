@@ -35,7 +35,6 @@ private:
     ChoiceMenu typeMenu;
     juce::TextButton stepLeftButton { "<" }, stepRightButton { ">" };
 
-    int shownMenuIndex = -1;
     ParameterWatcher faceWatcher;
 };
 } // namespace marvolen

@@ -6,13 +6,6 @@
 
 namespace marvolen
 {
-namespace
-{
-const juce::Colour titleControlColour { 0xFF272727 };
-const ButtonColours titleButtonColours { juce::Colour (0xFF0F0F0F), titleControlColour, juce::Colour (0xFFDDDDDD),
-                                         juce::Colour (0xFF757575) };
-} // namespace
-
 Marvolen_ModPanelMain::Marvolen_ModPanelMain (MarvolenAudioProcessor& processor, int slotIndex)
     : SlotPanel ("MOD" + juce::String (slotIndex + 1)),
       onOffButton (processor.getValueTreeState(), "mod_onoff#"_ids [slotIndex != 0], {},
@@ -32,20 +25,11 @@ Marvolen_ModPanelMain::Marvolen_ModPanelMain (MarvolenAudioProcessor& processor,
     pages.addPage (std::make_unique<StepSeqPanel> (tree, processor.getStepSeqStepValue (slotIndex), slotIndex));
     pages.addPage (std::make_unique<GridSeqPanel> (tree, processor.getGridSeqStepValue (slotIndex), slotIndex));
 
-    const auto setUp =
-        [] (juce::TextButton& button, const char* id, juce::LookAndFeel& look, std::function<void()> onClick)
-    {
-        button.setComponentID (id);
-        ButtonStyle { look, titleButtonColours }.applyTo (button);
-        button.onClick = std::move (onClick);
-    };
-
-    setUp (leftButton, "left", looks->arrowButton, [this] { typeMenu.stepBy (-1); });
-    setUp (rightButton, "right", looks->arrowButton, [this] { typeMenu.stepBy (1); });
-    setUp (randomButton, "rnd", looks->rndRstButton, [this] { randomizeOrReset ("rnd"); });
-    setUp (resetButton, "rst", looks->rndRstButton, [this] { randomizeOrReset ("rst"); });
-
-    addAllTo (*this, pages, onOffButton, typeMenu, smoothKnob, leftButton, rightButton, randomButton, resetButton);
+    addAllTo (*this, pages, onOffButton, typeMenu, smoothKnob);
+    addTitleButton (leftButton, "left", looks->arrowButton, [this] { typeMenu.stepBy (-1); });
+    addTitleButton (rightButton, "right", looks->arrowButton, [this] { typeMenu.stepBy (1); });
+    addTitleButton (randomButton, "rnd", looks->rndRstButton, [this] { randomizeOrReset ("rnd"); });
+    addTitleButton (resetButton, "rst", looks->rndRstButton, [this] { randomizeOrReset ("rst"); });
 }
 
 void Marvolen_ModPanelMain::randomizeOrReset (const juce::String& command)

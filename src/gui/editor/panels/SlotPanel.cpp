@@ -18,6 +18,18 @@ juce::Rectangle<int> SlotPanel::titleRowBounds (int x, int width) const
     return { x, scaledHeight (0.029f), width, scaledHeight (0.113f) };
 }
 
+void SlotPanel::addTitleButton (juce::TextButton& button, const char* id, juce::LookAndFeel& look,
+                                std::function<void()> onClick)
+{
+    const ButtonColours colours { juce::Colour (0xFF0F0F0F), titleControlColour, juce::Colour (0xFFDDDDDD),
+                                  juce::Colour (0xFF757575) };
+
+    button.setComponentID (id);
+    ButtonStyle { look, colours }.applyTo (button);
+    button.onClick = std::move (onClick);
+    addAndMakeVisible (button);
+}
+
 void SlotPanel::paint (juce::Graphics& g)
 {
     const auto titleBar = getLocalBounds().withHeight (titleBarHeight());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/lookandfeel/GuiCommon.h"
+#include "gui/lookandfeel/controls/Toggle.h"
 
 namespace marvolen
 {
@@ -21,6 +22,13 @@ protected:
     juce::Rectangle<int> titleRowBounds (int x, int width) const;
 
     int titleBarHeight() const { return scaledHeight (titleBarRatio); }
+
+    /** The menu's background, and the dress of the small buttons beside it. */
+    static inline const juce::Colour titleControlColour { 0xFF272727 };
+
+    /** Sets up one of the small buttons beside the menu: the step arrows and the like. */
+    void addTitleButton (juce::TextButton& button, const char* id, juce::LookAndFeel& look,
+                         std::function<void()> onClick);
 
 private:
     const juce::String title;

@@ -107,14 +107,19 @@ void StepSeq_MultiSlider::handleCoverMouse (const juce::MouseEvent& event)
 
 namespace
 {
-/** Lit while its step is above 0, which is what the sequencer plays as on: the second grid's steps are continuous.
-    The row takes the mouse for it. */
+/** What the grid sequencer plays as on. The second grid's steps are continuous, so a switch's 0.5 would not do. */
+bool playsAsOn (float stepValue)
+{
+    return stepValue > 0.0f;
+}
+
+/** Lit while its step plays as on. The row takes the mouse for it. */
 class GridCell final : public juce::TextButton
 {
 public:
     GridCell (const ParameterTree& tree, ParamId id, const ButtonStyle& style)
         : attachment (parameterOf (tree, id),
-                      [this] (float value) { setToggleState (value > 0.0f, juce::dontSendNotification); })
+                      [this] (float value) { setToggleState (playsAsOn (value), juce::dontSendNotification); })
     {
         setComponentID (parameterOf (tree, id).paramID);
         setToggleable (true);
@@ -151,7 +156,7 @@ void GridSeq_GridButton::handleCoverMouse (const juce::MouseEvent& event)
     const bool isInside = getLocalBounds().toFloat().contains (event.position);
 
     if (isInside && ! pointerWasInside)
-        paintState = plainValueOf (parameters, stepAt (event.x)) <= 0.0f;
+        paintState = ! playsAsOn (plainValueOf (parameters, stepAt (event.x)));
 
     pointerWasInside = isInside;
     editParameter (parameters, stepAt (event.x), paintState ? 1.0f : 0.0f);
