@@ -11,3 +11,8 @@ build_preset() {
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     ninja -C "$root/build/$preset" --quiet "$@"
 }
+
+# Runs a command on a virtual display of its own, which keeps what draws alike from one machine to the next.
+on_virtual_display() {
+    xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" "$@"
+}
