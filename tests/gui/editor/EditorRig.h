@@ -93,6 +93,9 @@ protected:
     /** Delivers the notifications that are waiting, and those that they cause. */
     void settle();
 
+    /** Long enough for the next edit to start an undo step of its own. */
+    void pause() { loop.runFor (80); }
+
     /** On the parameter's own range. Setting is done as a host does it, and settles. */
     float plainValue (ParamId id) const { return processor.getParameterById (id).getPlainValue(); }
     void setPlainValue (ParamId id, float value);

@@ -31,21 +31,18 @@ protected:
         chooseFromMenu (control ("fxslot" + juce::String (slot + 1) + "_fxtype", slot), menuIndex + 1);
     }
 
-    std::array<float, 5> knobValues()
+    /** Of the first slot's parameters from first on. */
+    template <std::size_t count>
+    std::array<float, count> valuesFrom (ParamId first)
     {
-        std::array<float, 5> values {};
+        std::array<float, count> values {};
         for (int index = 0; auto& value : values)
-            value = plainValue ("fxslot1_knob1"_id + index++);
+            value = plainValue (first + index++);
         return values;
     }
 
-    std::array<float, 4> buttonValues()
-    {
-        std::array<float, 4> values {};
-        for (int index = 0; auto& value : values)
-            value = plainValue ("fxslot1_button1"_id + index++);
-        return values;
-    }
+    std::array<float, 5> knobValues() { return valuesFrom<5> ("fxslot1_knob1"_id); }
+    std::array<float, 4> buttonValues() { return valuesFrom<4> ("fxslot1_button1"_id); }
 
     /** Those that are shown, each named by its component ID. */
     std::vector<std::string> shownSwitches()
@@ -56,9 +53,6 @@ protected:
                 shown.emplace_back (id);
         return shown;
     }
-
-    /** Lets the undo history see a pause, so that what follows is a step of its own. */
-    void pause() { loop.runFor (80); }
 };
 
 TEST_F (FxPanel, ControlsLieWhereTheyShouldAtTwoSizes)

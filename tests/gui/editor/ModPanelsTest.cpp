@@ -61,9 +61,6 @@ protected:
         return shown;
     }
 
-    /** Long enough for the next edit to start an undo step of its own. */
-    void pause() { loop.runFor (60); }
-
     /** The parameters whose values differ. */
     static std::vector<ParamId> changed (const ParameterValues& before, const ParameterValues& after)
     {
