@@ -96,6 +96,11 @@ class Binary:
     def run(self, command, *arguments, check=True):
         return run(*self.host, command, self.plugin, *arguments, check=check)
 
+    def open_editor(self, *options):
+        """Starts the editor while the test goes on; give it --seconds, after which it closes by itself."""
+        return subprocess.Popen([str(word) for word in (*self.host, "editor", self.plugin, *options)], env=environment(),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
     def info(self, *options):
         """The identity as a dictionary, and the rows (index, ID, name, value) of the parameters."""
         lines = self.run("info", *options).stdout.splitlines()

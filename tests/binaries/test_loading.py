@@ -1,10 +1,9 @@
 """Every binary loads, says who it is, and reads what the others have saved."""
 
 import re
-import subprocess
 import time
 
-from harness import BINARIES, LINUX, TIMEOUT, WIN32, WIN64, TestCase, environment, run, screen_colours, settings
+from harness import BINARIES, LINUX, TIMEOUT, WIN32, WIN64, TestCase, run, screen_colours, settings
 
 IDENTITY = {
     "unique ID": "Zu20", "vendor": "Kestova", "product": "Marvolen", "effect": "Marvolen", "version": "0x10102",
@@ -57,9 +56,7 @@ class Loading(TestCase):
         for binary in BINARIES:
             with self.subTest(binary.name):
                 before = screen_colours()
-                command = [str(word) for word in (*binary.host, "editor", binary.plugin, "--seconds", 4)]
-                editor = subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                          text=True)
+                editor = binary.open_editor("--seconds", 4)
                 shares = {}
                 while editor.poll() is None and not looks_painted(shares):
                     time.sleep(0.25)

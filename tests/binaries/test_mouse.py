@@ -1,9 +1,8 @@
 """A real mouse, moved by the X server, on the editor of the built plug-in in our host."""
 
-import subprocess
 import time
 
-from harness import LINUX, TestCase, environment, run, settings
+from harness import LINUX, TestCase, run, settings
 
 # Centres of controls in the editor at its default size, 824 x 516.
 OUTPUT_WET = (769, 325)
@@ -22,9 +21,7 @@ class Mouse(TestCase):
 
         The editor closes by itself after a while, long enough for the gestures."""
         chunk = self.folder / "after.chunk"
-        command = (*LINUX.host, "editor", LINUX.plugin, *options, "--seconds", 10, "--save-chunk", chunk)
-        with subprocess.Popen([str(word) for word in command], env=environment(), stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, text=True) as editor:
+        with LINUX.open_editor(*options, "--seconds", 10, "--save-chunk", chunk) as editor:
             try:
                 window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Marvolen$").stdout.split()[0]
                 geometry = run("xdotool", "getwindowgeometry", "--shell", window).stdout
@@ -36,8 +33,8 @@ class Mouse(TestCase):
                     gesture(lambda x, y: (origin["X"] + x, origin["Y"] + y))
                     time.sleep(0.3)  # longer than the pause that ends an undo step
 
-                output, _ = editor.communicate(timeout=60)
-                self.assertEqual(editor.returncode, 0, output)
+                output, errors = editor.communicate(timeout=60)
+                self.assertEqual(editor.returncode, 0, output + errors)
             finally:
                 editor.kill()
 
