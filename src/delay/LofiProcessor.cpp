@@ -11,7 +11,7 @@ namespace
 constexpr double depthRampSeconds = 0.004;
 constexpr float envelopeFloor = 0.00398107f; // -48 dB
 
-/** A sudden sample leaves as about its square, which has to stay finite. */
+/** A sudden sample is divided by an envelope as low as the floor, and the quotient has to stay finite. */
 constexpr float inputLimit = 1.0e12f;
 
 constexpr int mostBits = 16;
@@ -98,11 +98,13 @@ void LofiProcessor::setDownSample (float knob)
         if (holdMoves)
             holdStep = holdStepFor (clip (holdAmount + holdSum[i], 0.0f, 1.0f));
 
-        // The envelope follows its own quotient, so it settles at the square root of the signal's level.
-        const Stereo normalised = clip (block.frame (i), -inputLimit, inputLimit) / level;
-        level = _mm_max_ps (follower.lowpass (magnitude (normalised)), allLanes (envelopeFloor));
+        // The envelope follows its own quotient, so it settles at the square root of the signal's level. A frame
+        // leaves at the envelope that divided it, not the one it has just raised: after silence that is far larger.
+        const NormalisedFrame normalised { clip (block.frame (i), -inputLimit, inputLimit) / level, level };
+        level = _mm_max_ps (follower.lowpass (magnitude (normalised.value)), allLanes (envelopeFloor));
 
-        block.setFrame (i, quantiser.process (hold.process (normalised, holdStep)) * level);
+        const NormalisedFrame held = hold.process (normalised, holdStep);
+        block.setFrame (i, quantiser.process (held.value) * held.envelope);
     }
 
     envelopeFilter = follower;

@@ -6,7 +6,8 @@
 
 namespace marvolen
 {
-/** Sample-and-hold and a quantiser. Both work on the signal divided by its envelope, so quiet echoes are coarse too. */
+/** Sample-and-hold and a quantiser. Both work on the signal divided by its envelope, so quiet echoes are coarse too;
+    each frame is multiplied back by the envelope that divided it, so the stage itself adds no gain. */
 class LofiProcessor
 {
 public:

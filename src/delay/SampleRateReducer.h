@@ -4,12 +4,18 @@
 
 namespace marvolen
 {
+/** A frame divided by its envelope, and that envelope, which brings it back to its own level. */
+struct NormalisedFrame
+{
+    Stereo value, envelope;
+};
+
 /** Holds both channels from one turn of its phase to the next. */
 class ZuSampleRateReducer
 {
 public:
     /** A step of 1 passes every frame, a step of 0.01 every hundredth. */
-    Stereo process (Stereo input, float step)
+    NormalisedFrame process (NormalisedFrame input, float step)
     {
         phase += step;
 
@@ -22,10 +28,11 @@ public:
         return held;
     }
 
-    void reset() { held = Stereo {}; }
+    /** Drops the held frame: until the next one is taken, silence is held. */
+    void reset() { held = NormalisedFrame {}; }
 
 private:
-    Stereo held {};
+    NormalisedFrame held {};
     float phase = 1.0f;
 };
 } // namespace marvolen

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace marvolen::test
 {
@@ -37,6 +38,81 @@ double jumpsPerSample (Samples samples)
         jumps += std::abs (samples[i] - samples[i - 1]) > 0.004f;
 
     return jumps / static_cast<double> (samples.size());
+}
+
+/** A full-scale click, a burst of noise, and two drum-like hits: a falling tone and a rattle over a tone. */
+struct Hit
+{
+    const char* name;
+    Audio (*make) (float rate);
+};
+
+constexpr double hitPlaySeconds = 0.3;
+
+Audio hitOf (float rate, auto&& sample)
+{
+    auto audio = silence (static_cast<int> (hitPlaySeconds * rate));
+
+    for (int i = 0; i < static_cast<int> (0.08 * rate); ++i)
+    {
+        const double t = i / static_cast<double> (rate);
+        audio.left[i] = static_cast<float> (sample (t, 0));
+        audio.right[i] = static_cast<float> (sample (t, 1));
+    }
+
+    return audio;
+}
+
+/** One side's sample at a time, and silence after its end. */
+float sideAt (const Audio& audio, int side, double seconds, float rate)
+{
+    const auto& samples = side == 0 ? audio.left : audio.right;
+    const auto i = static_cast<std::size_t> (seconds * rate);
+    return i < samples.size() ? samples[i] : 0.0f;
+}
+
+const Hit hits[] = {
+    { "impulse", [] (float rate) { return impulse (static_cast<int> (hitPlaySeconds * rate)); } },
+    { "noise burst",
+      [] (float rate)
+      {
+          const auto burst = noise (static_cast<int> (0.02 * rate), 1.0f, 7);
+          return hitOf (rate, [&] (double t, int side) { return sideAt (burst, side, t, rate); });
+      } },
+    { "kick",
+      [] (float rate)
+      {
+          return hitOf (rate,
+                        [] (double t, int)
+                        {
+                            const double sweep = 50.0 * t + 100.0 * 0.015 * (1.0 - std::exp (-t / 0.015));
+                            return 0.95 * std::sin (2.0 * std::numbers::pi * sweep) * std::exp (-t / 0.03);
+                        });
+      } },
+    { "snare",
+      [] (float rate)
+      {
+          const auto rattle = noise (static_cast<int> (0.08 * rate), 0.6f, 3);
+          return hitOf (rate,
+                        [&] (double t, int side)
+                        {
+                            return sideAt (rattle, side, t, rate) * std::exp (-t / 0.02)
+                                   + 0.4 * std::sin (2.0 * std::numbers::pi * 190.0 * t) * std::exp (-t / 0.04);
+                        });
+      } },
+};
+
+/** A lo-fi echo and the simple mode's echo of the same input at the same time, each after a rest in silence. */
+std::pair<Audio, Audio> besideTheSimpleEcho (Settings settings, float rate, const Audio& input)
+{
+    auto simple = rig<ZuSimpleDelayUnit> ({ { delayTime, 0.0f }, { feedback, 0.0f } }, { rate });
+    return { lofi (std::move (settings), { rate }).play (input), simple.play (input) };
+}
+
+/** The number of steps that a bit knob leaves the quantiser, from -1 to 1 in half of them. */
+double gridLevels (float bitKnob)
+{
+    return std::exp2 (14.0 * (1.0 - std::sqrt (bitKnob)) + 2.0);
 }
 } // namespace
 
@@ -120,5 +196,67 @@ TEST (LofiDelay, AChangeReachesEchoesOnTheirWayOnlyAfterTheLines)
         delay.set ({ { downSample, 1.0f } });
         EXPECT_NEAR (jumpsPerSample (delay.wait (0.09).right), post > 0.0f ? 0.01 : 1.0, 0.03);
     }
+}
+
+TEST (LofiDelay, AHitAfterSilenceEchoesAsLoudAsInTheSimpleMode)
+{
+    for (const float rate : { 44100.0f, 48000.0f, 96000.0f })
+        for (const auto& [name, make] : hits)
+            for (const float post : { 0.0f, 1.0f })
+            {
+                const auto [lofiEcho, simpleEcho] = besideTheSimpleEcho ({ { lofiPost, post } }, rate, make (rate));
+
+                for (const auto side : { &Audio::left, &Audio::right })
+                {
+                    EXPECT_NEAR (decibels (peak (lofiEcho.*side) / peak (simpleEcho.*side)), 0.0, 0.1)
+                        << name << " at " << rate << (post > 0.0f ? " after" : " before");
+                    EXPECT_NEAR (decibels (rms (lofiEcho.*side) / rms (simpleEcho.*side)), 0.0, 0.1)
+                        << name << " at " << rate << (post > 0.0f ? " after" : " before");
+                }
+            }
+}
+
+TEST (LofiDelay, CoarseSettingsMakeAHitNoLouderThanOneStepOfTheirGrid)
+{
+    const struct
+    {
+        float bitKnob, holdKnob;
+    } cases[] = { { 1.0f, 0.0f }, { 0.5f, 0.0f }, { 0.0f, 1.0f }, { 0.25f, 0.5f } };
+
+    for (const float rate : { 44100.0f, 48000.0f, 96000.0f })
+        for (const auto& [name, make] : hits)
+            for (const auto& [bitKnob, holdKnob] : cases)
+            {
+                // After the lines the stage takes in the simple mode's echo. Before them, a held step would meet the
+                // fractional read, whose own overshoot is no part of the stage.
+                const auto [lofiEcho, simpleEcho] =
+                    besideTheSimpleEcho ({ { bitReduction, bitKnob }, { downSample, holdKnob } }, rate, make (rate));
+
+                // The envelope that scales the grid back stays below full scale for a hit within it.
+                const double step = 1.0 / gridLevels (bitKnob);
+
+                for (const auto side : { &Audio::left, &Audio::right })
+                    EXPECT_LE (peak (lofiEcho.*side), peak (simpleEcho.*side) + step)
+                        << name << " at " << rate << ", bits " << bitKnob << ", hold " << holdKnob;
+            }
+}
+
+TEST (LofiDelay, AtRestItNullsAgainstTheSimpleModeDownToItsGrid)
+{
+    for (const float rate : { 44100.0f, 48000.0f, 96000.0f })
+        for (const float post : { 0.0f, 1.0f })
+        {
+            const auto input = noise (static_cast<int> (2.0f * rate));
+            const auto [lofiEcho, simpleEcho] = besideTheSimpleEcho ({ { lofiPost, post } }, rate, input);
+            const auto steadyLofi = secondHalf (lofiEcho.left);
+            const auto steadySimple = secondHalf (simpleEcho.left);
+
+            std::vector<float> difference (steadyLofi.size());
+            std::ranges::transform (steadyLofi, steadySimple, difference.begin(), std::minus {});
+
+            // Half a step in 65536 on noise that the envelope brings to about 0.4 rms: some -99 dB.
+            EXPECT_LT (decibels (rms (difference) / rms (steadySimple)), -90.0)
+                << rate << (post > 0.0f ? " after" : " before");
+        }
 }
 } // namespace marvolen::test
