@@ -21,8 +21,8 @@ RENDER_LIMIT_SECONDS = 60
 
 # LMMS gives the plug-in the chunk while it runs at 44.1 kHz, and then prepares it for 48 kHz; our host gives it before
 # its only preparation (made to do as LMMS does, it renders LMMS's samples to the bit). That sets the filters' guard
-# against denormals, 1e-25, on another course, and samples of the order of 1e-18 and below differ. Every sample above
-# this floor is the same to the bit.
+# against denormals, 1e-25, on another course where a chunk moves the delay time, and some samples below 1e-17 differ.
+# Every sample above this floor is the same to the bit.
 NOISE_FLOOR = 1e-12
 
 # Each patch with the times of its first echoes after the click on the left: quarter notes at this tempo that alternate
