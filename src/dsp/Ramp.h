@@ -5,8 +5,8 @@ namespace marvolen
 /** A linear ramp towards a target.
 
     Its length is given in seconds, which become floor (sampleRate * seconds) steps, but its owners take one step a
-    block and not one a sample: the glides that presets are voiced on last that many blocks. The last step is a sum
-    like the others, so the exact target comes one step later.
+    block and not one a sample: the glides that presets are voiced on last that many blocks. The steps are summed,
+    except for the last, which lands on the target itself: a sum of rounded steps would end just beside it.
 */
 class Ramp
 {
@@ -44,8 +44,7 @@ public:
         if (! isMoving())
             return target;
 
-        --stepsLeft;
-        return current += step;
+        return current = --stepsLeft > 0 ? current + step : target;
     }
 
     bool isMoving() const { return stepsLeft > 0; }

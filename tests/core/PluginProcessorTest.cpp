@@ -98,7 +98,8 @@ TEST_F (Processor, BypassFadesOutOneStepABlockThenPassesTheInputAndFadesBackIn)
         automate (bypassed, "output_bypass"_id, 1.0f);
         processInPlace (bypassed, silence (1).block (0, 0)); // an empty block takes no step
 
-        for (int step = steps - 1; step >= 0; --step)
+        // The last step lands on 0 itself, so its block already passes the input.
+        for (int step = steps - 1; step >= 1; --step)
             expectGain (static_cast<float> (step) / static_cast<float> (steps));
 
         for (int block = 0; block < 3; ++block)

@@ -10,18 +10,28 @@
 
 namespace marvolen::test
 {
-TEST (Ramp, SumsItsStepsAndGivesTheExactTargetOneStepLater)
+TEST (Ramp, SumsItsStepsAndLandsExactlyOnTheTargetWithTheLast)
 {
     Ramp ramp;
     ramp.setTarget (1.0f);
     ramp.prepare (44100.0, 0.0005);
     ramp.setTarget (0.0f);
 
-    for (int step = 1; step <= 21; ++step)
-        EXPECT_NEAR (ramp.next(), (22 - step) / 22.0, 1.0e-6);
+    // 22 steps of -1/22: their sum ends just beside 0, so the last step must not be one of them.
+    const float step = -1.0f / 22.0f;
+    float sum = 1.0f;
 
-    EXPECT_NE (ramp.next(), 0.0f);
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_EQ (ramp.next(), sum += step) << i;
+
+    EXPECT_NE (sum + step, 0.0f);
     EXPECT_EQ (ramp.next(), 0.0f);
+    EXPECT_FALSE (ramp.isMoving());
+    EXPECT_EQ (ramp.next(), 0.0f);
+
+    // The next glide starts from the target itself.
+    ramp.setTarget (1.0f);
+    EXPECT_EQ (ramp.next(), 1.0f / 22.0f);
 }
 
 TEST (DelayRing, RemembersItsLengthAndForgetsEverythingOnAClear)

@@ -152,17 +152,20 @@ TEST (FxSlot, TypesPastTheLastAndTheOtherSlotsParametersLeaveAudioAlone)
     EXPECT_EQ (Slot().set ("fxslot1_fxtype"_id, 1.0f).set (longEcho).prepare().play (input), input);
 }
 
-TEST (FxSlot, SwitchingOffEmptiesEveryEchoButTheMultiTap)
+TEST (FxSlot, SwitchingOffEmptiesEveryEcho)
 {
     for (const auto type :
          { FxType::delay, FxType::envelopeDelay, FxType::pingPong, FxType::reverseDelay, FxType::multiTap })
     {
-        Slot slot;
+        Slot slot, untouched;
+        untouched.select (type).set (longEcho).prepare().fill();
         slot.select (type).set (longEcho).prepare().fill().switchOn (false).play (silence (blockSize));
 
-        // What is left of the others is the decay of their filters.
+        // What is left is the decay of their filters.
         slot.switchOn (true).play (silence (3200));
-        EXPECT_EQ (slot.tailLevel() > 0.02f, type == FxType::multiTap) << static_cast<int> (type);
+        untouched.play (silence (3200 + blockSize));
+        EXPECT_LT (slot.tailLevel(), 0.02f) << static_cast<int> (type);
+        EXPECT_GT (untouched.tailLevel(), 0.1f) << static_cast<int> (type);
     }
 }
 

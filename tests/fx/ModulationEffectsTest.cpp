@@ -5,6 +5,8 @@
 
 #include <complex>
 #include <numbers>
+#include <ranges>
+#include <utility>
 
 namespace marvolen::test
 {
@@ -34,6 +36,27 @@ double phaserResponse (double hz, double sampleRate, std::array<double, 3> stage
 
     const auto returned = std::polar (feedback, -2.0 * std::numbers::pi * hz / sampleRate) * s (100) / (1.0 + s (100));
     return std::abs (0.75 + 0.75 * 1.1 * turned / (1.0 - returned * turned));
+}
+
+constexpr int panBlockSize = 64;
+
+struct PanGains
+{
+    float left, right;
+
+    bool operator== (const PanGains&) const = default;
+};
+
+/** The random pan's gains in each block, heard on a steady input of 1. */
+std::vector<PanGains> blockGains (EffectRig& rig, int numBlocks)
+{
+    const auto heard = rig.play (constant (numBlocks * panBlockSize, 1.0f));
+    std::vector<PanGains> gains;
+
+    for (int start = 0; start < heard.size(); start += panBlockSize)
+        gains.push_back ({ heard.left[start], heard.right[start] });
+
+    return gains;
 }
 } // namespace
 
@@ -174,18 +197,66 @@ TEST (RandomPan, MovesAtItsRateWithinItsRangeAtAnySampleRate)
     for (const float sampleRate : { 8000.0f, 96000.0f })
         for (const float range : { 0.0f, 1.0f })
         {
-            auto heard = EffectRig (FxType::randomPan, { 1, range, 0, 0, 1 }, sampleRate)
-                             .play (constant (static_cast<int> (2.025f * sampleRate), 1.0f));
+            EffectRig rig (FxType::randomPan, { 1, range, 0, 0, 1 }, sampleRate);
+            const auto gains = blockGains (rig, static_cast<int> (2.025f * sampleRate) / panBlockSize);
+            std::vector<PanGains> rests;
 
-            for (int i = 0; i < heard.size(); i += 64)
-                ASSERT_NEAR (std::hypot (heard.left[i], heard.right[i]), 1.03, 0.035);
+            // A glide holds each of its steps for one block; the position it ends on holds for longer.
+            for (std::size_t block = 1; block < gains.size(); ++block)
+                if (gains[block] == gains[block - 1] && (rests.empty() || rests.back() != gains[block]))
+                    rests.push_back (gains[block]);
 
-            // Neighbours closer than the rounding of a glide's last step count as one position.
-            const auto end = std::unique (heard.left.begin(), heard.left.end(),
-                                          [] (float a, float b) { return std::abs (a - b) < 1.0e-6f; });
-            const auto [lowest, highest] = std::minmax_element (heard.left.begin(), end);
-            EXPECT_NEAR (static_cast<double> (end - heard.left.begin()), 41, 2);
-            EXPECT_EQ (*lowest > 0.699f && *highest < 0.776f, range == 0.0f);
+            for (const auto [left, right] : rests)
+                ASSERT_NEAR (std::hypot (left, right), 1.03, 0.035);
+
+            const auto [lowest, highest] = std::ranges::minmax (rests | std::views::transform (&PanGains::left));
+            EXPECT_NEAR (static_cast<double> (rests.size()), 41, 2);
+            EXPECT_EQ (lowest > 0.699f && highest < 0.776f, range == 0.0f);
         }
+}
+
+TEST (RandomPan, GlidesToEachPositionOverAsManyBlocksAsOtherGainsAtEveryRate)
+{
+    // floor (rate * 0.4 ms) steps, as a new effect has, also after the sample rate has changed.
+    const struct
+    {
+        float firstRate, sampleRate;
+        int steps;
+    } cases[] = {
+        { 44100, 44100, 17 }, { 48000, 44100, 17 }, { 44100, 48000, 19 }, { 96000, 48000, 19 }, { 44100, 96000, 38 }
+    };
+
+    for (const auto& [firstRate, sampleRate, steps] : cases)
+    {
+        EffectRig rig (FxType::randomPan, { 1, 1, 0, 0, 1 }, firstRate);
+        rig->prepareToPlay (sampleRate, panBlockSize);
+        const auto gains = blockGains (rig, static_cast<int> (3.0f * sampleRate) / panBlockSize);
+
+        // Both gains lie within 0..1, so no glide can move either by more than 1 / steps a block.
+        std::vector<int> glideLengths;
+        float largestStep = 0.0f;
+        bool moved = false;
+
+        for (std::size_t block = 1; block < gains.size(); ++block)
+        {
+            const float leftStep = std::abs (gains[block].left - gains[block - 1].left);
+            const float rightStep = std::abs (gains[block].right - gains[block - 1].right);
+            largestStep = std::max ({ largestStep, leftStep, rightStep });
+
+            if (leftStep == 0.0f && rightStep == 0.0f)
+                moved = false;
+            else if (std::exchange (moved, true))
+                ++glideLengths.back();
+            else
+                glideLengths.push_back (1);
+        }
+
+        // The first and the last glide may be cut short by the start and the end of the recording.
+        ASSERT_GT (glideLengths.size(), 50u) << sampleRate;
+        const auto whole = std::span (glideLengths).subspan (1, glideLengths.size() - 2);
+        EXPECT_EQ (std::ranges::count (whole, steps), std::ssize (whole)) << sampleRate;
+        EXPECT_LE (largestStep, 1.0f / static_cast<float> (steps)) << sampleRate;
+        EXPECT_GT (largestStep, 0.25f / static_cast<float> (steps)) << sampleRate;
+    }
 }
 } // namespace marvolen::test

@@ -105,16 +105,20 @@ void ZuFxLib_MTapDelayProc::updateTapGains()
 
 void ZuFxLib_MTapDelayProc::resetOwnState()
 {
+    clearNow();
+    timeSmoother.reset();
+    setFeedback (0.46f);
+    dampingHz.setTarget (openDampingHz);
+    dampingState = Stereo {};
+}
+
+void ZuFxLib_MTapDelayProc::clearNow()
+{
     for (auto* line : { &left, &right })
     {
         line->ring.clear();
         line->interpolators = Lanes {};
     }
-
-    timeSmoother.reset();
-    setFeedback (0.46f);
-    dampingHz.setTarget (openDampingHz);
-    dampingState = Stereo {};
 }
 
 Lanes ZuFxLib_MTapDelayProc::TappedLine::nextGains()

@@ -16,6 +16,7 @@ public:
     ZuFxLib_MTapDelayProc();
 
     void processFx (StereoBlock block) override;
+    void clearNow() override;
 
 private:
     void setOwnParameter (FxControl control, float value) override;

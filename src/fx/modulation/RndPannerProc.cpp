@@ -7,9 +7,6 @@ namespace marvolen
 namespace
 {
 constexpr float centreGain = 0.707f;
-
-// Under 50 kHz this is no step at all: positions glide only as long as the rate has never left the default.
-constexpr double preparedPanRampSeconds = 0.00002;
 } // namespace
 
 ZuFxLib_RndPannerProc::ZuFxLib_RndPannerProc() : random (static_cast<unsigned> (juce::Random().nextInt()))
@@ -25,8 +22,8 @@ ZuFxLib_RndPannerProc::ZuFxLib_RndPannerProc() : random (static_cast<unsigned> (
 
 void ZuFxLib_RndPannerProc::sampleRateChanged()
 {
-    leftGain.prepare (getSampleRate(), preparedPanRampSeconds);
-    rightGain.prepare (getSampleRate(), preparedPanRampSeconds);
+    leftGain.prepare (getSampleRate(), gainRampSeconds);
+    rightGain.prepare (getSampleRate(), gainRampSeconds);
     output.setSampleRate (getSampleRate());
 }
 

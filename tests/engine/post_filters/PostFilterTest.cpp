@@ -133,4 +133,76 @@ TEST (PostFilter, TiltLiftsOneSideAndLowersTheOther)
                             { dark, 30.0, 3.52 },
                             { bright + Settings { { "postfilter_tilt_crossfreq"_id, 0.0f } }, 66.7, 1.48 } });
 }
+
+TEST (PostFilter, GlidesEndExactlyOnTheirSettings)
+{
+    // Half of it at 0 Hz and half at half the rate, where the low-pass and the high-pass have all of their gain and
+    // the band-pass none. From either side, a glide to the middle ends on the band-pass alone.
+    auto bothEnds = constant (rate, 1.0f);
+    for (int i = 1; i < rate; i += 2)
+        bothEnds.left[i] = bothEnds.right[i] = 0.0f;
+
+    for (const float from : { 0.0f, 1.0f })
+    {
+        Marvolen_PostFilterProc stage;
+        send (stateVariable + Settings { { "postfilter_svf_morph"_id, from } }, stage);
+        stage.prepareToPlay (rate, 64);
+        send ({ { "postfilter_svf_morph"_id, 0.5f } }, stage);
+
+        EXPECT_LT (peak (secondHalf (play (stage, bothEnds).left)), 1.0e-6f) << "from morph " << from;
+    }
+
+    // Back at 0 dB, the equaliser's bands add nothing at all to the input.
+    const Settings boosts { { "postfilter_threeband_lowgain"_id, 1.0f },
+                            { "postfilter_threeband_midgain"_id, 0.0f },
+                            { "postfilter_threeband_highgain"_id, 1.0f } };
+    Marvolen_PostFilterProc flat;
+    flat.prepareToPlay (rate, 64);
+    send (equaliser + boosts, flat);
+    play (flat, noise (rate / 10));
+    send (equaliser, flat);
+    play (flat, noise (rate / 10, 0.25f, 2));
+    EXPECT_EQ (maxDifference (play (flat, noise (4096, 0.25f, 3)), noise (4096, 0.25f, 3)), 0.0f);
+
+    // Back at the centre, the tilt sounds as one that never left it: within the rounding of its sum, the input.
+    Marvolen_PostFilterProc returned, centred;
+    send (tilt + Settings { { "postfilter_tilt_tilt"_id, 0.75f } }, returned);
+    send (tilt, centred);
+
+    for (auto* stage : { &returned, &centred })
+        stage->prepareToPlay (rate, 64);
+
+    send ({ { "postfilter_tilt_tilt"_id, 0.5f } }, returned);
+    play (returned, noise (rate / 10));
+    play (centred, noise (rate / 10));
+
+    const auto heard = play (returned, noise (4096, 0.25f, 3));
+    EXPECT_EQ (maxDifference (heard, play (centred, noise (4096, 0.25f, 3))), 0.0f);
+    EXPECT_LT (maxDifference (heard, noise (4096, 0.25f, 3)), 1.0e-7f);
+}
+
+TEST (PostFilter, StateVariableCutoffStopsBeingModulatedWithItsAmountsLastStep)
+{
+    // floor (96000 * 0.0005) blocks, and modulation that would lift the cutoff by 100 Hz even at an amount of 0.
+    constexpr int amountSteps = 48;
+    const auto modulation = SteadyModulation().set (0, 0.0f);
+    const auto impulseAtLastStep = impulse (8 * 64, 1.0f, 1.0f, 0);
+
+    Marvolen_PostFilterProc returned, unmodulated;
+    for (auto* stage : { &returned, &unmodulated })
+    {
+        stage->prepareToPlay (rate, 64);
+        send (stateVariable, *stage);
+    }
+
+    send ({ { "postfilter_svf_cfmod1"_id, 1.0f } }, returned);
+    play (returned, silence (rate / 10), modulation);
+    send ({ { "postfilter_svf_cfmod1"_id, 0.5f } }, returned);
+    play (returned, silence ((amountSteps - 1) * 64), modulation);
+    play (unmodulated, silence (rate / 10 + (amountSteps - 1) * 64), modulation);
+
+    EXPECT_LT (maxDifference (play (returned, impulseAtLastStep, modulation),
+                              play (unmodulated, impulseAtLastStep, modulation)),
+               1.0e-9f);
+}
 } // namespace marvolen::test
