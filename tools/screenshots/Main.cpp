@@ -12,7 +12,8 @@ namespace
 using namespace marvolen;
 
 constexpr std::array widths { 412, 824, 1648 };
-constexpr int numScenes = 24; // one for each effect, and so at least one for each page
+constexpr int numScenes = 24;              // one for each effect, and so at least one for each page
+constexpr int randomizerScene = numScenes; // and one more, with the output's randomizer page
 
 /** Scene n shows effect n in slot 1 and the same page of the other sections at each nth turn. */
 ParameterChanges sceneChanges (int scene)
@@ -36,6 +37,31 @@ ParameterChanges sceneChanges (int scene)
     }
 
     return changes;
+}
+
+/** The button below the root with this text or component ID. */
+juce::Button* findButton (juce::Component& root, const juce::String& name)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::Button*> (child);
+            button != nullptr && (button->getButtonText() == name || button->getComponentID() == name))
+            return button;
+
+        if (auto* found = findButton (*child, name))
+            return found;
+    }
+
+    return nullptr;
+}
+
+/** Shows the randomizer page with every other toggle off, so that both pictures of a toggle are on it. */
+void showRandomizer (juce::Component& editor)
+{
+    findButton (editor, "RANDOMIZER")->setToggleState (true, juce::sendNotificationSync);
+
+    for (std::size_t flag = 1; flag < randomizerFlagKeys.size(); flag += 2)
+        findButton (editor, randomizerFlagKeys[flag])->setToggleState (false, juce::sendNotificationSync);
 }
 
 void writePng (const juce::Image& image, const juce::File& file)
@@ -65,9 +91,12 @@ int main (int argc, char* argv[])
         MarvolenAudioProcessor processor;
         MarvolenAudioProcessorEditor editor (processor);
 
-        for (int scene = 0; scene < numScenes; ++scene)
+        for (int scene = 0; scene <= randomizerScene; ++scene)
         {
-            processor.setParameterValues (sceneChanges (scene));
+            if (scene == randomizerScene)
+                showRandomizer (editor);
+            else
+                processor.setParameterValues (sceneChanges (scene));
 
             for (const int width : widths)
             {
@@ -80,7 +109,7 @@ int main (int argc, char* argv[])
         }
     }
 
-    std::cout << "Wrote " << numScenes * static_cast<int> (widths.size()) << " pictures into "
+    std::cout << "Wrote " << (randomizerScene + 1) * static_cast<int> (widths.size()) << " pictures into "
               << folder.getFullPathName() << "\n";
     return 0;
 }

@@ -36,7 +36,10 @@ void PresetWorkflow::loadPreset (const juce::File& file)
     auto presetLoading = processor.getPresetLoadingValue();
     presetLoading = true;
 
-    if (! processor.readStateFromXml (readXmlFile (file).get()))
+    // A preset is known by its file's name, also when the file was renamed after it was saved.
+    if (processor.readStateFromXml (readXmlFile (file).get()))
+        processor.setPresetName (file.getFileNameWithoutExtension());
+    else
         presetLoading = false;
 
     // Even a file that would not load becomes the current one, so that previous and next get past it.

@@ -69,6 +69,23 @@ void Marvolen_CLAF_Main::drawButtonText (juce::Graphics& g, juce::TextButton& bu
     g.drawFittedText (button.getButtonText(), area, juce::Justification::centred, 1);
 }
 
+void Marvolen_CLAF_Main::drawTickBox (juce::Graphics& g, juce::Component& toggle, float x, float y, float width,
+                                      float height, bool isTicked, bool, bool, bool)
+{
+    const juce::Rectangle box (x, y, width, height);
+
+    g.setColour (toggle.findColour (juce::ToggleButton::tickDisabledColourId));
+    g.drawRoundedRectangle (box, 4.0f, 1.0f);
+
+    if (isTicked)
+    {
+        // JUCE's fourth look keeps the tick 4 and 5 pixels off the edges, which leaves nothing of a small box.
+        const auto tick = getTickShape (0.75f);
+        g.setColour (toggle.findColour (juce::ToggleButton::tickColourId));
+        g.fillPath (tick, tick.getTransformToScaleToFit (box.reduced (0.15f * width, 0.15f * height), false));
+    }
+}
+
 juce::AlertWindow* Marvolen_CLAF_Main::createAlertWindow (const juce::String& title, const juce::String& message,
                                                           const juce::String& button1, const juce::String& button2,
                                                           const juce::String& button3, juce::MessageBoxIconType icon,

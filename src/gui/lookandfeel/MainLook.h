@@ -4,12 +4,14 @@
 
 namespace marvolen
 {
-/** The default look: plain text buttons, alert windows and tooltips. */
+/** The default look: plain text buttons, toggles, alert windows and tooltips. */
 class Marvolen_CLAF_Main final : public Marvolen_CLAF_Base
 {
 public:
     void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool, bool) override;
     void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool) override;
+    void drawTickBox (juce::Graphics& g, juce::Component& toggle, float x, float y, float width, float height,
+                      bool isTicked, bool, bool, bool) override;
 
     juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,
                                           const juce::String& button1, const juce::String& button2,

@@ -39,6 +39,50 @@ bool isShown (const juce::Component& component);
 
 juce::Image snapshot (juce::Component& component);
 
+/** How much of the way from one colour to the other each pixel lies, 0 to 1, by the green channel. */
+class Ink
+{
+public:
+    Ink (const juce::Image& picture, juce::Colour paper, juce::Colour pen)
+        : image (picture), paperLevel (paper.getGreen()), penLevel (pen.getGreen())
+    {
+    }
+
+    float at (int x, int y) const
+    {
+        const auto level = static_cast<float> (image.getPixelAt (x, y).getGreen());
+        return std::clamp ((level - paperLevel) / (penLevel - paperLevel), 0.0f, 1.0f);
+    }
+
+    /** The smallest rectangle around the pixels of at least half the pen's strength, within the area. */
+    juce::Rectangle<int> extent (juce::Rectangle<int> area) const
+    {
+        juce::Rectangle<int> found;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (at (x, y) >= 0.5f)
+                    found = found.getUnion ({ x, y, 1, 1 });
+
+        return found;
+    }
+
+    float total() const
+    {
+        float sum = 0.0f;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                sum += at (x, y);
+
+        return sum;
+    }
+
+private:
+    juce::Image image;
+    float paperLevel, penLevel;
+};
+
 /** A fixture with a processor and its open editor, 824 x 516, which is worked as a user would work it. */
 class EditorRig : public testing::Test
 {
@@ -47,6 +91,16 @@ protected:
 
     /** Closes the editor and opens a new one. */
     void reopenEditor();
+
+    /** The smallest editor, the default one and one twice its size. */
+    static constexpr std::array viewedWidths { 412, 824, 1648 };
+
+    /** In the window's fixed proportions. */
+    void setEditorWidth (int width)
+    {
+        editor->setSize (width, width * 646 / 1030);
+        settle();
+    }
 
     /** The component with this ID (or, for a button, this text), a shown one first. Throws if there is none. */
     template <typename Type = juce::Component>

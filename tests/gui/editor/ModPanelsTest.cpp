@@ -2,6 +2,8 @@
 
 #include "core/ProcessorFixture.h"
 #include "gui/editor/EditorRig.h"
+#include "gui/lookandfeel/Drawing.h"
+#include "gui/lookandfeel/menus/FlatMenus.h"
 #include "gui/lookandfeel/widgets/SignalDisp.h"
 #include "gui/lookandfeel/widgets/StepRows.h"
 #include "gui/lookandfeel/widgets/WaveformDisp.h"
@@ -351,6 +353,81 @@ TEST_F (ModSlots, PanelsAndPagesAreLaidOutByShares)
                                              { "mod_gridseq1_offval", { 268, 27, 222, 54 } } });
     EXPECT_EQ (widget<MultiSlider_MouseCover> (0, stepSequencer).getBounds(), Area (10, 27, 480, 189));
     EXPECT_EQ (widget<MultiSlider_MouseCover> (0, gridSequencer).getBounds(), Area (10, 99, 480, 117));
+}
+
+TEST_F (ModSlots, TheTypeMenusShowASymmetricDownwardChevronAtEveryWidth)
+{
+    for (const int width : viewedWidths)
+    {
+        setEditorWidth (width);
+
+        for (auto* menu : findAll<juce::ComboBox> (*editor))
+        {
+            if (dynamic_cast<ZuCLAF_FlatMenu*> (&menu->getLookAndFeel()) == nullptr)
+                continue;
+
+            const auto arrowColour = menu->findColour (juce::ComboBox::arrowColourId);
+            const auto background = menu->findColour (juce::ComboBox::backgroundColourId);
+            const Ink ink (snapshot (*menu), background, background.interpolatedWith (arrowColour, 0.9f));
+
+            // Right of the text, which takes 72 % of the width.
+            const auto beyondText = menu->getLocalBounds().withTrimmedLeft (rounded (0.72f, menu->getWidth()) + 1);
+            const auto glyph = ink.extent (beyondText);
+            const auto where = menu->getComponentID() + " at " + juce::String (width) + ": " + glyph.toString();
+
+            // A chevron at least 3 pixels high, drawn with a line 2 pixels wide.
+            ASSERT_GE (glyph.getHeight(), 5) << where;
+
+            float asymmetry = 0.0f;
+
+            for (int y = glyph.getY(); y < glyph.getBottom(); ++y)
+                for (int x = glyph.getX(); x < glyph.getRight(); ++x)
+                    asymmetry = std::max (
+                        asymmetry, std::abs (ink.at (x, y) - ink.at (glyph.getX() + glyph.getRight() - 1 - x, y)));
+
+            EXPECT_LT (asymmetry, 0.15f) << where << ": a pixel and its mirror image";
+
+            // Open at the top between two arms, closed at the bottom in the middle.
+            const int middle = glyph.getX() + glyph.getWidth() / 2, top = glyph.getY();
+            EXPECT_GE (ink.at (glyph.getX(), top), 0.5f) << where;
+            EXPECT_LT (ink.at (middle, top), 0.5f) << where;
+            EXPECT_LE (ink.extent (glyph.withTop (glyph.getBottom() - 1)).getWidth(), 4) << where;
+        }
+    }
+}
+
+TEST_F (ModSlots, TheTitleBarsRandomAndClearLettersAreWholeAtEveryWidth)
+{
+    for (const int width : viewedWidths)
+    {
+        setEditorWidth (width);
+
+        for (const std::size_t slot : { 0u, 1u })
+        {
+            for (const auto* id : { "rnd", "rst" })
+            {
+                auto& button = inSlot<juce::TextButton> (slot, id);
+                const auto font = makeFont (typefaces::medium, 0.81f * static_cast<float> (button.getHeight()));
+
+                // The letter at that size, neither squeezed nor cut off.
+                juce::Image whole (juce::Image::RGB, 4 * button.getHeight(), 3 * button.getHeight(), true);
+                {
+                    juce::Graphics g (whole);
+                    g.setColour (juce::Colours::white);
+                    g.setFont (font);
+                    g.drawSingleLineText (button.getButtonText(), button.getHeight(), 2 * button.getHeight());
+                }
+
+                const Ink shown (snapshot (button), button.findColour (juce::TextButton::buttonColourId),
+                                 button.findColour (juce::TextButton::textColourOffId));
+                const Ink unsqueezed (whole, juce::Colours::black, juce::Colours::white);
+
+                // Squeezed to the 0.3 of its width that the fitted text allows, it would keep about a third of its ink.
+                EXPECT_GT (shown.total(), 0.5f * unsqueezed.total())
+                    << id << " of slot " << slot << " at " << width << ", " << button.getBounds().toString();
+            }
+        }
+    }
 }
 
 TEST_F (ModSlots, TheWavePictureFollowsTheHostAndItsMarkerThePlayedPhase)

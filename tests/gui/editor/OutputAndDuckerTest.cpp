@@ -116,6 +116,51 @@ TEST_F (OutputAndDucker, TheRandomizerPageTakesTheControlsPlaceAndRollsOnlyWhatI
     EXPECT_FALSE (find<juce::Button> ("rnd1_in").getToggleState());
 }
 
+TEST_F (OutputAndDucker, EachRandomizerToggleShowsItsStateInsideItsBoxAtEveryWidth)
+{
+    const juce::Colour frameColour (0xFF031613);
+    click ("RANDOMIZER");
+    auto& page = findPanel<Marvolen_RandomizerPanel>();
+
+    for (const int width : viewedWidths)
+    {
+        setEditorWidth (width);
+
+        for (const juce::String key : randomizerFlagKeys)
+        {
+            auto& toggle = find<juce::Button> (key);
+
+            // The default look's box: 4 pixels in, centred, 1.1 times the caption's height of 3/4 of the toggle's.
+            const float side = 1.1f * std::min (15.0f, 0.75f * static_cast<float> (toggle.getHeight()));
+            const auto box =
+                juce::Rectangle (4.0f, 0.5f * (static_cast<float> (toggle.getHeight()) - side), side, side);
+            const auto inPage = page.getLocalArea (&toggle, box.getSmallestIntegerContainer());
+
+            const auto picture = [&] (bool isOn)
+            {
+                toggle.setToggleState (isOn, juce::dontSendNotification);
+                return snapshot (page).getClippedImage (inPage);
+            };
+
+            // Where the tick covers a quarter of a pixel or more, against the frame behind it.
+            const auto tickColour = toggle.findColour (juce::ToggleButton::tickColourId);
+            const Ink on (picture (true), frameColour, tickColour), off (picture (false), frameColour, tickColour);
+            juce::Rectangle<int> differing;
+
+            for (int y = 0; y < inPage.getHeight(); ++y)
+                for (int x = 0; x < inPage.getWidth(); ++x)
+                    if (on.at (x, y) - off.at (x, y) >= 0.25f)
+                        differing = differing.getUnion ({ x, y, 1, 1 });
+
+            // A tick across the middle of the box, not a speck in it.
+            const auto where = key + " at " + juce::String (width) + ": " + differing.toString() + " in a box of "
+                               + juce::String (side);
+            EXPECT_GE (differing.getWidth(), side / 2) << where;
+            EXPECT_GE (differing.getHeight(), side / 2) << where;
+        }
+    }
+}
+
 TEST_F (OutputAndDucker, TheMeterMovesWithTheAudio)
 {
     auto& meter = findPanel<ZuLevelMeterUnit>();

@@ -151,6 +151,30 @@ TEST_F (Presets, TheMenuAndTheArrowsLoadThemWrappingRound)
     EXPECT_EQ (visited, "bcacb");
 }
 
+TEST_F (Presets, ALoadedPresetIsNamedAfterItsFileWhileAProjectKeepsTheNameItSaved)
+{
+    saveAs ("Lead", 0.25f);
+    juce::MemoryBlock project;
+    processor.getStateInformation (project);
+
+    ASSERT_TRUE (file ("Lead").moveFileTo (file ("Renamed")));
+    chooseFromMenu (find ("preset"), 1);
+    EXPECT_EQ (plainValue (wet), 0.25f);
+    EXPECT_EQ (shownName(), "Renamed");
+    EXPECT_EQ (processor.getStateXml().getStringAttribute ("presetName"), "Renamed");
+
+    // The next save writes the file's own name into it, over the old one.
+    setPlainValue (wet, 0.5f);
+    choose (MenuCommand::save);
+    EXPECT_EQ (readXmlFile (file ("Renamed"))->getStringAttribute ("presetName"), "Renamed");
+    EXPECT_EQ (wetIn (file ("Renamed")), 0.5);
+
+    processor.setStateInformation (project.getData(), static_cast<int> (project.getSize()));
+    settle();
+    EXPECT_EQ (shownName(), "Lead");
+    EXPECT_EQ (processor.getStateXml().getStringAttribute ("presetName"), "Lead");
+}
+
 TEST_F (Presets, ALoadRightAfterAnotherIsDropped)
 {
     saveAs ("a", 0.25f);

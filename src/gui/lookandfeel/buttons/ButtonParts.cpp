@@ -55,11 +55,11 @@ void drawSquareHoverOutline (juce::Graphics& g, const ButtonState& state, juce::
 }
 
 void drawFittedButtonText (juce::Graphics& g, const ButtonState& state, const juce::String& text,
-                           const juce::Font& font, juce::Colour colour)
+                           const juce::Font& font, juce::Colour colour, int sideMargin)
 {
     g.setFont (font);
     g.setColour (colour);
-    drawFittedLine (g, text, state.bounds().reduced (2, 1));
+    drawFittedLine (g, text, state.bounds().reduced (sideMargin, 1));
 }
 
 juce::Rectangle<int> leftHalf (const ButtonState& state)

@@ -18,9 +18,11 @@ void drawFlatFill (juce::Graphics& g, const ButtonState& state);
 void drawRoundedHoverOutline (juce::Graphics& g, const ButtonState& state);
 void drawSquareHoverOutline (juce::Graphics& g, const ButtonState& state, juce::Colour colour = squareHoverColour);
 
-/** One centred line just inside the button's edges. */
+inline constexpr int buttonTextSideMargin = 2;
+
+/** One centred line just inside the button's edges: 1 pixel below the top and above the bottom. */
 void drawFittedButtonText (juce::Graphics& g, const ButtonState& state, const juce::String& text,
-                           const juce::Font& font, juce::Colour colour);
+                           const juce::Font& font, juce::Colour colour, int sideMargin = buttonTextSideMargin);
 
 /** The larger half, where the width is odd. */
 juce::Rectangle<int> leftHalf (const ButtonState& state);

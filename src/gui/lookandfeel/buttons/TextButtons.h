@@ -39,6 +39,9 @@ struct TextButtonStyle
 
     /** The text lights while a mouse button is held on it, also when the pointer has left it. */
     bool textLitWhileHeld = false;
+
+    /** On a button barely wider than its text the side margins narrow, so that the text is not squeezed. */
+    bool marginsGiveWay = false;
 };
 
 void drawTextButton (juce::Graphics& g, const ButtonState& state, const TextButtonStyle& style);

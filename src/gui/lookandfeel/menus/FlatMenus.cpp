@@ -30,14 +30,19 @@ void FlatMenuLook::positionComboBoxText (juce::ComboBox& box, juce::Label& label
 
 void ZuCLAF_FlatMenu::drawArrow (juce::Graphics& g, int width, int height) const
 {
+    // Where 3 pixels are cut from each end of a short span the arms would meet or cross, and an odd span would leave
+    // one arm a pixel short: the arms are kept equal and at least 2 pixels wide.
+    constexpr float rise = 5.0f, smallestHalfWidth = 2.0f;
+
     const int span = truncated (0.14f, width);
-    const int left = width - truncated (0.2f, width);
-    const int middle = height / 2;
+    const float centre = static_cast<float> (width - truncated (0.2f, width)) + 0.5f * static_cast<float> (span);
+    const float halfWidth = std::max (0.5f * static_cast<float> (span) - 3.0f, smallestHalfWidth);
+    const float top = static_cast<float> (height / 2 - 2);
 
     juce::Path chevron;
-    chevron.startNewSubPath (left + 3, middle - 2);
-    chevron.lineTo (left + span / 2, middle + 3);
-    chevron.lineTo (left + span - 3, middle - 2);
+    chevron.startNewSubPath (centre - halfWidth, top);
+    chevron.lineTo (centre, top + rise);
+    chevron.lineTo (centre + halfWidth, top);
     g.strokePath (chevron, juce::PathStrokeType (2.0f));
 }
 
