@@ -57,7 +57,7 @@ VstIntPtr HostGuard::dispatch (AEffect* effect, int opcode, int index, VstIntPtr
             {
                 self.floatStandIns.reserve (effect->numOutputs, self.blockSize);
                 const auto result = passOn();
-                self.preparedSampleRate = self.sampleRate;
+                self.preparedSampleRate = self.sampleRate.load();
                 self.restartDue = false;
                 self.mains = Mains::resumed;
                 return result;
@@ -118,7 +118,7 @@ void HostGuard::restart()
 {
     wrappedDispatcher (&effect, effMainsChanged, 0, 0, nullptr, 0.0f);
     wrappedDispatcher (&effect, effMainsChanged, 0, 1, nullptr, 0.0f);
-    preparedSampleRate = sampleRate;
+    preparedSampleRate = sampleRate.load();
 }
 
 template <typename Sample>

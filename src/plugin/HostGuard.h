@@ -66,9 +66,10 @@ private:
     const vst2::AEffectProcessProc wrappedProcess;
     const vst2::AEffectProcessDoubleProc wrappedProcessDouble;
 
+    // The host's calls and its audio thread meet here: hosts that set the rate while resumed do so from either.
     std::atomic<Mains> mains { Mains::unknown };
     std::atomic<bool> restartDue { false };
-    float sampleRate = 0.0f, preparedSampleRate = 0.0f;
+    std::atomic<float> sampleRate { 0.0f }, preparedSampleRate { 0.0f };
     int blockSize = 0;
 
     StandIns<float> floatStandIns;
