@@ -42,11 +42,24 @@ class AwkwardHosts(TestCase):
         self.late_click_at_high_rate = write_wav(self.folder / "late96.wav", late_click, late_click, rate=HIGH_RATE)
 
     def start(self, binary, scenario, *words, host=None, variables=None):
-        command = [str(word) for word in (*(host or RAW_HOSTS[binary]), scenario, binary.plugin, *words)]
-        process = subprocess.Popen(command, env=without_crash_dialog(environment()) | (variables or {}),
-                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        self.addCleanup(process.kill)
+        return self.launch(*(host or RAW_HOSTS[binary]), scenario, binary.plugin, *words, variables=variables)
+
+    def launch(self, *command, variables=None):
+        process = subprocess.Popen([str(word) for word in command],
+                                   env=without_crash_dialog(environment()) | (variables or {}), stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(self.end, process)
         return process
+
+    @staticmethod
+    def end(process):
+        process.kill()
+        process.communicate()
+
+    def start_render(self, binary, name, source, *options):
+        """Our development host's render, in the background."""
+        output = self.folder / f"{binary.name} {name} as rendered.wav"
+        return self.launch(*binary.host, "render", binary.plugin, source, output, "--tail", 0, *options), output
 
     def finish(self, process):
         try:
@@ -72,6 +85,10 @@ class AwkwardHosts(TestCase):
         # All at once, to keep the stage short; each writes files of its own.
         runs = {}
         for binary in BINARIES:
+            for name, source, options in [("plain", self.input, []), ("long blocks", self.input, ["--block", 8192]),
+                                          ("high rate", self.late_click_at_high_rate, ["--rate", HIGH_RATE]),
+                                          ("late", self.late_click, [])]:
+                runs[binary, name] = self.start_render(binary, name, source, *options)
             for scenario, words in [("suspended", [self.input]), ("shared-outputs", [self.input]),
                                     ("unloads", [self.input]), ("rate-while-resumed", [self.late_click_at_high_rate]),
                                     ("answers", [OUTPUT_WET, lower_case, exact])]:
@@ -80,37 +97,38 @@ class AwkwardHosts(TestCase):
                 runs[binary, scenario] = (self.start(binary, scenario, *files), output)
 
         for binary in BINARIES:
-            plain = binary.render(self.input, "--tail", 0)
-            in_long_blocks = binary.render(self.input, "--tail", 0, "--block", 8192)
-            at_high_rate = binary.render(self.late_click_at_high_rate, "--tail", 0, "--rate", HIGH_RATE)
-            results = {scenario: (self.finish(process), output)
-                       for (owner, scenario), (process, output) in runs.items() if owner == binary}
+            def result(name):
+                process, output = runs[binary, name]
+                return self.finish(process), output
+
+            plain, in_long_blocks, at_high_rate, late = (read_wav(result(name)[1])
+                                                         for name in ("plain", "long blocks", "high rate", "late"))
 
             with self.subTest(binary.name, scenario="a block while suspended is silent and moves nothing"):
-                text, output = results["suspended"]
+                text, output = result("suspended")
                 self.assertEqual(text, "sounding while suspended: 0\n")
                 self.assert_same_audio(read_wav(output), plain)
 
             with self.subTest(binary.name, scenario="blocks of 8192 after 512 into shared and missing outputs"):
-                self.assert_same_audio(read_wav(results["shared-outputs"][1]), in_long_blocks)
+                self.assert_same_audio(read_wav(result("shared-outputs")[1]), in_long_blocks)
 
             with self.subTest(binary.name, scenario="closed on another thread, unloaded, loaded again"):
-                rounds = read_wav(results["unloads"][1])
+                rounds = read_wav(result("unloads")[1])
                 for start in range(0, 3 * RATE, RATE):
                     self.assert_same_audio([channel[start:start + RATE] for channel in rounds], plain)
 
             with self.subTest(binary.name, scenario="a sample rate set while resumed"):
-                audio = read_wav(results["rate-while-resumed"][1])
+                audio = read_wav(result("rate-while-resumed")[1])
                 # What is left of the silence processed before the change lies below 1e-20.
                 self.assert_same_audio(audio, at_high_rate, tolerance=1e-20)
                 # A free delay time is the same in seconds at every rate (to within the few samples that its glide
                 # stops short of the time set, at either rate).
                 first, echo = onsets(audio[0], rate=HIGH_RATE)[:2]
-                expected_first, expected_echo = onsets(binary.render(self.late_click, "--tail", 0)[0])[:2]
+                expected_first, expected_echo = onsets(late[0])[:2]
                 self.assertAlmostEqual(echo - first, expected_echo - expected_first, delta=0.001)
 
             with self.subTest(binary.name, scenario="flags, tail, speakers, a chunk of another tag"):
-                self.assertEqual(results["answers"][0], "flags: 0x31\ntail: 0\n"
+                self.assertEqual(result("answers")[0], "flags: 0x31\ntail: 0\n"
                                  "speakers without room: 0 0 0, left alone: 1\n"
                                  "speakers: 1, in 2 of 1, out 2 of 1\n"
                                  "after chunk: 0.800000\nafter chunk: 0.100000\n")
