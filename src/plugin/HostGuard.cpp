@@ -124,26 +124,28 @@ void HostGuard::restart()
 template <typename Sample>
 Sample** HostGuard::StandIns<Sample>::replace (Sample** outputs, int numOutputs, int numSamples)
 {
+    const auto missingOrRepeated = [&] (int channel)
+    {
+        auto* const end = outputs + channel;
+        return outputs[channel] == nullptr || std::find (outputs, end, outputs[channel]) != end;
+    };
+
     bool needed = false;
 
     for (int channel = 0; channel < numOutputs; ++channel)
-    {
-        const auto* output = outputs[channel];
-        needed = needed || output == nullptr || std::find (outputs, outputs + channel, output) != outputs + channel;
-    }
+        needed = needed || missingOrRepeated (channel);
 
     if (! needed)
         return nullptr;
 
-    if (numSamples > capacity || static_cast<int> (channels.size()) != numOutputs)
-        reserve (numOutputs, std::max (numSamples, capacity));
+    reserve (numOutputs, numSamples);
 
     for (int channel = 0; channel < numOutputs; ++channel)
     {
-        auto* output = outputs[channel];
         const auto index = static_cast<std::size_t> (channel);
-        standingIn[index] = output == nullptr || std::find (outputs, outputs + channel, output) != outputs + channel;
-        channels[index] = standingIn[index] ? samples.data() + index * static_cast<std::size_t> (capacity) : output;
+        standingIn[index] = missingOrRepeated (channel);
+        channels[index] =
+            standingIn[index] ? samples.data() + index * static_cast<std::size_t> (capacity) : outputs[channel];
     }
 
     return channels.data();

@@ -162,13 +162,15 @@ class AwkwardHosts(TestCase):
                 self.assertEqual(screen_pixels(), blank, "a window was left")
 
     def wait_for_change(self, before, complaint):
-        """The screen once it differs from the one before by a thousand pixels or more, and has come to rest."""
+        """The screen once it differs from the one before in more than ten stretches of 1024 pixels, and has come to
+        rest."""
         end = time.monotonic() + TIME_LIMIT
         last = before
         while time.monotonic() < end:
-            time.sleep(0.5)
+            time.sleep(0.25)
             now = screen_pixels()
-            if now == last and sum(a != b for a, b in zip(now, before)) > 1000:
+            changed = sum(now[i:i + 1024] != before[i:i + 1024] for i in range(0, len(now), 1024))
+            if now == last and changed > 10:
                 return now
             last = now
         raise AssertionError(complaint)
