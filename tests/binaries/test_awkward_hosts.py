@@ -2,6 +2,7 @@
 the plug-in: each on every binary that it concerns, within a time limit, leaving no window, and with the audio that our
 development host renders."""
 
+import functools
 import math
 import shutil
 import subprocess
@@ -17,13 +18,16 @@ RAW_HOSTS = {
 }
 TIME_LIMIT = 60
 HIGH_RATE = 96000
-DELAY_ENGINE_TYPE = 12  # the parameter's index; its last value shows another delay page
-OUTPUT_WET = 263
 
 
 def without_crash_dialog(variables):
     """A crash ends the process at once, rather than waiting on a debugger that nobody sees."""
     return variables | {"WINEDLLOVERRIDES": variables["WINEDLLOVERRIDES"] + ";winedbg.exe="}
+
+
+@functools.cache
+def index_of(name):
+    return next(int(row[0]) for row in LINUX.info()[1] if row[1] == name)
 
 
 def chunk(tag, wet):
@@ -91,7 +95,7 @@ class AwkwardHosts(TestCase):
                 runs[binary, name] = self.start_render(binary, name, source, *options)
             for scenario, words in [("suspended", [self.input]), ("shared-outputs", [self.input]),
                                     ("unloads", [self.input]), ("rate-while-resumed", [self.late_click_at_high_rate]),
-                                    ("answers", [OUTPUT_WET, lower_case, exact])]:
+                                    ("answers", [index_of("output_wet"), lower_case, exact])]:
                 output = self.folder / f"{binary.name} {scenario}.wav"
                 files = words if scenario == "answers" else [*words, output]
                 runs[binary, scenario] = (self.start(binary, scenario, *files), output)
@@ -151,7 +155,8 @@ class AwkwardHosts(TestCase):
                 self.assertEqual(editor.stdout.readline(), "editor open: 824 x 516\n")
                 painted = self.wait_for_change(blank, "the editor never painted")
 
-                editor.stdin.write(f"set {DELAY_ENGINE_TYPE} 1\n")
+                # Another delay page.
+                editor.stdin.write(f"set {index_of('delay_enginetype')} 1\n")
                 editor.stdin.flush()
                 self.assertEqual(editor.stdout.readline(), "set\n")
                 self.wait_for_change(painted, "the editor painted once, and never again")
