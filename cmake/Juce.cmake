@@ -17,13 +17,20 @@ target_compile_definitions(marvolen_juce PUBLIC
     JUCE_USE_OGGVORBIS=0
     JUCE_WEB_BROWSER=0)
 
-# Writes a changed copy of one of a module's files into the build folder, and sets result to its path.
-function(adapt_juce_file result module file pattern replacement)
-    file(READ ${JUCE_MODULES_DIR}/juce_${module}/${file} original)
-    string(REGEX REPLACE "${pattern}" "${replacement}" adapted "${original}")
-    if(adapted STREQUAL original)
-        message(FATAL_ERROR "${file} is not the one of JUCE 7.0.5")
-    endif()
+# Writes a changed copy of one of a module's files into the build folder, and sets result to its path. Takes one or
+# more pairs of a pattern and its replacement; each pattern must be found.
+function(adapt_juce_file result module file)
+    file(READ ${JUCE_MODULES_DIR}/juce_${module}/${file} adapted)
+    math(EXPR last "${ARGC} - 1")
+    foreach(index RANGE 3 ${last} 2)
+        math(EXPR next "${index} + 1")
+        # Read one by one: a list of the arguments would split them at their semicolons.
+        set(before "${adapted}")
+        string(REGEX REPLACE "${ARGV${index}}" "${ARGV${next}}" adapted "${before}")
+        if(adapted STREQUAL before)
+            message(FATAL_ERROR "${file} is not the one of JUCE 7.0.5: no \"${ARGV${index}}\"")
+        endif()
+    endforeach()
     set(copy ${PROJECT_BINARY_DIR}/${file})
     file(GENERATE OUTPUT ${copy} CONTENT "${adapted}")
     set_source_files_properties(${copy} PROPERTIES INCLUDE_DIRECTORIES ${JUCE_MODULES_DIR}/juce_${module})
@@ -36,9 +43,15 @@ foreach(module IN LISTS juce_modules)
         # Without the PNG and JPEG loaders; see platform/NoImageCodecs.cpp.
         adapt_juce_file(source graphics juce_graphics.cpp "#include \"image_formats/juce_(PNG|JPEG)Loader.cpp\"" "")
     elseif(WIN32 AND module STREQUAL "gui_basics")
-        # JUCE repaints only after a vertical blank. Where it cannot wait for one, as under Wine, it never would.
+        # JUCE repaints only after a vertical blank. Where it cannot wait for one, as under Wine, it never would; so
+        # it waits 16 ms instead. Where DXGI makes no factory (a remote session, no usable display adapter) or finds
+        # no output on the window's monitor, a thread without an output does the same.
         adapt_juce_file(windowing gui_basics native/juce_win32_Windowing.cpp
-            "(WaitForVBlank\\(\\) == S_OK)\\)" "\\1 || ! wait (16))")
+            "(output->WaitForVBlank\\(\\) == S_OK)\\)" "(output != nullptr && \\1) || ! wait (16))"
+            "monitor = getMonitorFromOutput \\(output\\);" "if (output != nullptr) \\0"
+            "while \\(factory->EnumAdapters" "while (factory != nullptr && factory->EnumAdapters"
+            "(\\+\\+i;\n +}\n +}\n)( +}\n\n +void removeListener \\(const VBlankListener& listener\\))"
+            "\\1\n        threads.emplace_back (std::make_unique<VSyncThread> (nullptr, monitor, listener));\n\\2")
         adapt_juce_file(source gui_basics juce_gui_basics.cpp "\"native/juce_win32_Windowing.cpp\"" "\"${windowing}\"")
     endif()
     target_sources(marvolen_juce PRIVATE ${source})

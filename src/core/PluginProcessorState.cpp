@@ -58,7 +58,7 @@ bool MarvolenAudioProcessor::readState (const juce::XmlElement* state, StateSour
 {
     stateLoadingEndMs = juce::Time::getMillisecondCounterHiRes() + stateLoadingMs;
 
-    if (state == nullptr || ! state->hasTagName (rootTag))
+    if (! isState (state))
     {
         presetLoading.set (false);
         return false;

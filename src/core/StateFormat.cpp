@@ -43,6 +43,11 @@ int versionNumber (const juce::String& text)
 }
 } // namespace
 
+bool isState (const juce::XmlElement* xml)
+{
+    return xml != nullptr && xml->getTagName() == rootTag;
+}
+
 double readNumber (const juce::String& text)
 {
     // JUCE's parser overflows an int on an exponent of ten digits or more. Six lie far outside a double's range, so

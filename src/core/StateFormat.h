@@ -11,6 +11,9 @@ namespace marvolen
 /** The root of states, presets and the settings file. */
 inline constexpr auto rootTag = "MARVOLEN";
 
+/** Whether an element is a state: its tag is the root tag, in the same case, as XML compares tags. */
+bool isState (const juce::XmlElement* xml);
+
 inline constexpr auto currentStateVersion = version::digits;
 
 /** Adds one attribute for each parameter, in the host's order, with up to 20 significant digits. */

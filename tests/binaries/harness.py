@@ -124,24 +124,28 @@ class TestCase(unittest.TestCase):
         self.folder = pathlib.Path(tempfile.mkdtemp(dir=scratch()))
 
 
-def screen_colours():
-    """How many pixels of the display have each colour, as 0xRRGGBB."""
+def screen_pixels():
+    """The pixels of the display, row by row."""
     environment()
     data = (scratch() / "Xvfb_screen0").read_bytes()  # Xvfb keeps its screen there as an XWD image
     header_size, _, _, _, width, height = struct.unpack_from(">6I", data)
     bytes_per_line, colour_count = struct.unpack_from(">I", data, 48)[0], struct.unpack_from(">I", data, 76)[0]
     start = header_size + 12 * colour_count
-    pixels = array.array("I", data[start:start + bytes_per_line * height])
-    return collections.Counter(pixel & 0xFFFFFF for pixel in pixels)
+    return array.array("I", data[start:start + bytes_per_line * height])
 
 
-def write_wav(path, left, right=None):
+def screen_colours():
+    """How many pixels of the display have each colour, as 0xRRGGBB."""
+    return collections.Counter(pixel & 0xFFFFFF for pixel in screen_pixels())
+
+
+def write_wav(path, left, right=None, rate=RATE):
     """Writes 32-bit floats; mono without a right channel."""
     channels = [left] if right is None else [left, right]
     data = array.array("f", (sample for frame in zip(*channels) for sample in frame)).tobytes()
     frame_size = 4 * len(channels)
-    header = struct.pack("<4sI8sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVEfmt ", 16, 3, len(channels), RATE,
-                         RATE * frame_size, frame_size, 32, b"data", len(data))
+    header = struct.pack("<4sI8sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVEfmt ", 16, 3, len(channels), rate,
+                         rate * frame_size, frame_size, 32, b"data", len(data))
     pathlib.Path(path).write_bytes(header + data)
     return path
 
@@ -167,7 +171,7 @@ def click(seconds, at):
     return samples
 
 
-def onsets(samples, threshold=0.01):
+def onsets(samples, threshold=0.01, rate=RATE):
     """The times, in seconds, at which a sound starts after a pause."""
     loud = [i for i, sample in enumerate(samples) if abs(sample) > threshold]
-    return [i / RATE for before, i in zip([-RATE] + loud, loud) if i - before > RATE // 50]
+    return [i / rate for before, i in zip([-rate] + loud, loud) if i - before > rate // 50]

@@ -8,7 +8,7 @@ from harness import BINARIES, LINUX, TIMEOUT, WIN32, WIN64, TestCase, run, scree
 IDENTITY = {
     "unique ID": "Zu20", "vendor": "Kestova", "product": "Marvolen", "effect": "Marvolen", "version": "0x10102",
     "category": "1", "inputs": "2", "outputs": "2", "programs": "1", "parameters": "269",
-    "flags": "0x231",  # an editor, replacing processing, chunks, no tail
+    "flags": "0x31",  # an editor, replacing processing, chunks; not silent in silence
 }
 
 # The backgrounds of the window, the delay page, the delay section and the panels, and the accent: together they cover

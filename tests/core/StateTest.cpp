@@ -224,6 +224,24 @@ TEST_F (State, BrokenChunksChangeNothing)
     EXPECT_EQ (textOf (save (processor)), before);
 }
 
+TEST_F (State, OnlyTheTagSpeltAsWrittenLoads)
+{
+    constexpr auto wet = "output_wet"_id;
+    const auto attributes = std::string (" pluginVersion='112' output_wet='0.1'/>");
+    const auto before = textOf (save (processor));
+
+    for (const auto* tag : { "marvolen", "Marvolen", "MARVOLEn" })
+    {
+        load (processor, chunkOf ("<" + std::string (tag) + attributes));
+        const auto preset = juce::parseXML ("<" + std::string (tag) + attributes);
+        EXPECT_FALSE (processor.readStateFromXml (preset.get())) << tag;
+        EXPECT_EQ (textOf (save (processor)), before) << tag;
+    }
+
+    load (processor, chunkOf ("<MARVOLEN" + attributes));
+    EXPECT_EQ (valueOf (wet), 0.1f);
+}
+
 TEST_F (State, GarbledChunksLeaveAStateThatSavesAndLoads)
 {
     const auto valid = save (processor);

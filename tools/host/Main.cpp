@@ -30,8 +30,7 @@ juce::MemoryBlock readChunk (const juce::File& file)
     if (! file.loadFileAsData (chunk))
         fail ("cannot open " + file.getFullPathName());
 
-    if (const auto state = decodeChunk (chunk.getData(), static_cast<int> (chunk.getSize()));
-        state == nullptr || ! state->hasTagName (rootTag))
+    if (! isState (decodeChunk (chunk.getData(), static_cast<int> (chunk.getSize())).get()))
         fail (file.getFullPathName() + " is not a Marvolen state chunk");
 
     return chunk;
@@ -44,7 +43,7 @@ juce::MemoryBlock readPresetAsChunk (const juce::File& file)
 
     const auto state = readXmlFile (file);
 
-    if (state == nullptr || ! state->hasTagName (rootTag))
+    if (! isState (state.get()))
         fail (file.getFullPathName() + " is not a Marvolen preset");
 
     return encodeChunk (*state);

@@ -21,8 +21,7 @@ bool holdsSomethingElse (const juce::File& file)
     if (! file.exists())
         return false;
 
-    const auto state = readXmlFile (file);
-    return state == nullptr || ! state->hasTagName (rootTag);
+    return ! isState (readXmlFile (file).get());
 }
 } // namespace
 

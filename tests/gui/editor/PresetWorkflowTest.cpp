@@ -193,6 +193,8 @@ TEST_F (Presets, AMalformedOrVanishedPresetChangesNoParameter)
     saveAs ("Bank/c", 0.75f);
     saveAs ("Bank/a", 0.25f);
     ASSERT_TRUE (file ("Bank/b").replaceWithText ("<MARVOLEN output_wet=\"1\""));
+    // Tags in XML have a case: this is some other program's file.
+    ASSERT_TRUE (file ("Bank/b2").replaceWithText ("<marvolen pluginVersion=\"112\" output_wet=\"1\"/>"));
 
     step ("preset_right");
     EXPECT_EQ (plainValue (wet), 0.25f);
@@ -204,6 +206,8 @@ TEST_F (Presets, AMalformedOrVanishedPresetChangesNoParameter)
     dialogs->closeAll();
     EXPECT_EQ (file ("Bank/b").loadFileAsString(), "<MARVOLEN output_wet=\"1\"");
 
+    step ("preset_right");
+    EXPECT_EQ (plainValue (wet), 0.25f);
     step ("preset_right");
     EXPECT_EQ (shownName(), "c");
 
