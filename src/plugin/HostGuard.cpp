@@ -1,20 +1,88 @@
 #include "HostGuard.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
 
 namespace marvolen
 {
 using namespace vst2;
 
+namespace
+{
+/** Which guard stands in front of which effect. The host's threads and the audio thread look a guard up without a
+    lock; only entering and leaving take one. An effect is looked up only between its guard's entry and its close. */
+class GuardTable
+{
+public:
+    /** False when the table is full. */
+    bool enter (const AEffect& effect, HostGuard& guard)
+    {
+        const std::scoped_lock lock (changing);
+        const auto free = std::find (effects.begin(), effects.end(), nullptr);
+
+        if (free == effects.end())
+            return false;
+
+        const auto index = static_cast<std::size_t> (free - effects.begin());
+        guards[index] = &guard;
+        effects[index].store (&effect, std::memory_order_release);
+        inUse.store (std::max (inUse.load(), index + 1), std::memory_order_release);
+        return true;
+    }
+
+    void leave (const AEffect& effect)
+    {
+        const std::scoped_lock lock (changing);
+        std::replace (effects.begin(), effects.end(), &effect, static_cast<const AEffect*> (nullptr));
+    }
+
+    HostGuard& find (const AEffect* effect) const
+    {
+        const auto end = effects.begin() + static_cast<std::ptrdiff_t> (inUse.load (std::memory_order_acquire));
+        const auto found =
+            std::find_if (effects.begin(), end,
+                          [effect] (const auto& entry) { return entry.load (std::memory_order_acquire) == effect; });
+        return *guards[static_cast<std::size_t> (found - effects.begin())];
+    }
+
+private:
+    static constexpr std::size_t capacity = 1024;
+
+    std::mutex changing;
+    std::array<std::atomic<const AEffect*>, capacity> effects {};
+    std::array<HostGuard*, capacity> guards {};
+    std::atomic<std::size_t> inUse { 0 };
+};
+
+GuardTable& guardTable()
+{
+    static GuardTable table;
+    return table;
+}
+} // namespace
+
+HostGuard& HostGuard::of (const AEffect* effect)
+{
+    return guardTable().find (effect);
+}
+
 AEffect* HostGuard::guard (AEffect& effect)
 {
-    effect.user = new HostGuard (effect);
+    // Silence in does not mean silence out: the echoes go on. A host that trusted the flag would cut them off.
+    effect.flags &= ~effFlagsNoSoundInStop;
+
+    auto guard = std::unique_ptr<HostGuard> (new HostGuard (effect));
+
+    // With more instances than the table holds, the rest run as the wrapper made them.
+    if (! guardTable().enter (effect, *guard))
+        return &effect;
+
+    guard.release();
     effect.dispatcher = dispatch;
     effect.processReplacing = processFloats;
     effect.processDoubleReplacing = processDoubles;
-
-    // Silence in does not mean silence out: the echoes go on. A host that trusted the flag would cut them off.
-    effect.flags &= ~effFlagsNoSoundInStop;
     return &effect;
 }
 
@@ -34,6 +102,7 @@ VstIntPtr HostGuard::dispatch (AEffect* effect, int opcode, int index, VstIntPtr
         case effClose:
         {
             const auto wrapped = self.wrappedDispatcher;
+            guardTable().leave (*effect);
             delete &self;
             return wrapped (effect, opcode, index, value, data, option);
         }

@@ -15,8 +15,9 @@ namespace marvolen
     a sample rate set while resumed, and speaker arrangements asked for without anywhere to put them. It also reports
     only the flags that the plug-in means: the wrapper adds "no sound in stop" to a delay whose tail it counts as 0.
 
-    It takes over the entry points of the effect that the wrapper made, keeps itself in the effect's user pointer, and
-    ends with the effect. Everything else passes through unchanged. */
+    It takes over the entry points of the effect that the wrapper made, and ends with the effect. The effect's user
+    pointer is the host's, so the guards find themselves in a table of their own. Everything else passes through
+    unchanged. */
 class HostGuard
 {
 public:
@@ -33,7 +34,7 @@ private:
 
     explicit HostGuard (vst2::AEffect& effect);
 
-    static HostGuard& of (vst2::AEffect* effect) { return *static_cast<HostGuard*> (effect->user); }
+    static HostGuard& of (const vst2::AEffect* effect);
 
     static vst2::VstIntPtr dispatch (vst2::AEffect*, int opcode, int index, vst2::VstIntPtr value, void* data,
                                      float option);

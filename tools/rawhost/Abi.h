@@ -25,11 +25,11 @@ struct Effect
     SetParameter setParameter;
     GetParameter getParameter;
     std::int32_t numPrograms, numParameters, numInputs, numOutputs, flags;
-    std::intptr_t hostWords[2];
+    std::intptr_t reserved[2];
     std::int32_t initialDelay, qualities[2];
     float ioRatio;
-    void* object;
-    void* user;
+    void* object; // the plug-in's
+    void* user;   // the host's
     std::int32_t uniqueId, version;
     Process processReplacing;
     void* processDoubleReplacing;
@@ -38,7 +38,8 @@ struct Effect
 
 constexpr bool wide = sizeof (void*) == 8;
 static_assert (offsetof (Effect, flags) == (wide ? 56 : 36));
-static_assert (offsetof (Effect, hostWords) == (wide ? 64 : 40));
+static_assert (offsetof (Effect, reserved) == (wide ? 64 : 40));
+static_assert (offsetof (Effect, user) == (wide ? 104 : 68));
 static_assert (offsetof (Effect, uniqueId) == (wide ? 112 : 72));
 static_assert (offsetof (Effect, processReplacing) == (wide ? 120 : 80));
 static_assert (sizeof (Effect) == (wide ? 192 : 144));

@@ -162,7 +162,8 @@ public:
         if (effect == nullptr || effect->magic != effectMagic)
             fail ("not a plug-in");
 
-        effect->hostWords[0] = reinterpret_cast<std::intptr_t> (this);
+        // The user pointer is the host's to keep, and hosts do keep themselves there.
+        effect->user = this;
         dispatch (opcode::open);
     }
 
@@ -225,8 +226,8 @@ private:
         if (code == hostOpcode::version)
             return 2400;
 
-        if (code == hostOpcode::getTime && effect != nullptr && effect->hostWords[0] != 0)
-            return reinterpret_cast<std::intptr_t> (&reinterpret_cast<Instance*> (effect->hostWords[0])->time);
+        if (code == hostOpcode::getTime && effect != nullptr && effect->user != nullptr)
+            return reinterpret_cast<std::intptr_t> (&static_cast<Instance*> (effect->user)->time);
 
         return 0;
     }
