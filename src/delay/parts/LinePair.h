@@ -47,8 +47,8 @@ public:
         const Lanes left = neighbours (heads.whole[0]);
         const Lanes right = neighbours (heads.whole[1]);
         const Lanes both = __builtin_shuffle (left, right, IntLanes { 0, 2, 5, 7 });
-        return allpassStep (heads.state, __builtin_shuffle (both, IntLanes { 1, 3, 1, 3 }),
-                            __builtin_shuffle (both, IntLanes { 0, 2, 0, 2 }), heads.coefficient);
+        return allpassReadStep (heads.state, __builtin_shuffle (both, IntLanes { 1, 3, 1, 3 }),
+                                __builtin_shuffle (both, IntLanes { 0, 2, 0, 2 }), heads.coefficient);
     }
 
     /** Two stereo taps, one in lanes 0 and 1 and one in lanes 2 and 3. Both sides of a tap have the same delay. */
@@ -56,8 +56,8 @@ public:
     {
         const Lanes first = neighbours (heads.whole[0]);
         const Lanes second = neighbours (heads.whole[2]);
-        return allpassStep<Lanes> (heads.state, _mm_movehl_ps (second, first), _mm_movelh_ps (first, second),
-                                   heads.coefficient);
+        return allpassReadStep<Lanes> (heads.state, _mm_movehl_ps (second, first), _mm_movelh_ps (first, second),
+                                       heads.coefficient);
     }
 
     /** One sample of line 0 or 1, without interpolation. Any delay is safe. */
