@@ -59,14 +59,36 @@ inline Lanes nextFloatTowards (Lanes value, Lanes target)
     return reinterpret_cast<Lanes> (start + (awayFromZero ? IntLanes { 1, 1, 1, 1 } : IntLanes { -1, -1, -1, -1 }));
 }
 
-/** Where a glide that was at before has stepped to after. Rounding leaves a smoother's step at nothing some way
-    short of its target, where it would stay for good: there it moves on by the smallest step that a float can
-    take, so that it ends exactly on a steady target, from either side. Until then it is after itself.
+inline bool anyLane (bool condition)
+{
+    return condition;
+}
+
+inline bool anyLane (IntLanes mask)
+{
+    return _mm_movemask_ps (reinterpret_cast<__m128> (mask)) != 0;
+}
+
+/** Where rounding leaves a smoother's step at nothing some way short of its target, where it would stay for good. */
+template <typename Sample>
+auto stallsShort (Sample before, Sample after, Sample target)
+{
+    return (after == before) & (before != target);
+}
+
+/** Where a glide that was at before has stepped to after: after itself, unless it stalls short of its target, where it
+    moves on by the smallest step that a float can take. So it ends exactly on a steady target, from either side.
 */
 template <typename Sample>
 Sample keepGliding (Sample before, Sample after, Sample target)
 {
-    return ((after == before) & (before != target)) ? nextFloatTowards (before, target) : after;
+    const auto stalled = stallsShort (before, after, target);
+
+    // Rare, and kept off the path that the next step waits for.
+    if (! anyLane (stalled)) [[likely]]
+        return after;
+
+    return stalled ? nextFloatTowards (before, target) : after;
 }
 
 /** A step of onePoleStep that glides to a steady input and ends exactly there (keepGliding). */
@@ -75,10 +97,13 @@ Sample glideStep (Sample& state, Sample input, Coefficient coefficient)
 {
     const Sample before = state;
     const Sample lowpass = onePoleStep (state, input, coefficient);
-    const Sample glided = keepGliding (before, state, input);
-    const Sample output = glided == state ? lowpass : glided;
-    state = glided;
-    return output;
+    const auto stalled = stallsShort (before, state, input);
+
+    if (! anyLane (stalled)) [[likely]]
+        return lowpass;
+
+    state = stalled ? nextFloatTowards (before, input) : state;
+    return stalled ? state : lowpass;
 }
 
 /** A 6 dB an octave filter or smoother for a float or for Lanes. It is small, so a loop can work on a local copy. */

@@ -11,12 +11,14 @@ struct ReadHeads
     {
         whole = toInts (delayInSamples);
         coefficient = 1.0f - (delayInSamples - toFloats (whole));
+        wholeness = wholeLanes (coefficient);
     }
 
     void reset() { state = Lanes {}; }
 
     IntLanes whole {};
     Lanes coefficient {};
+    WholeLanes wholeness = WholeLanes::none;
     Lanes state {};
 };
 
@@ -48,7 +50,7 @@ public:
         const Lanes right = neighbours (heads.whole[1]);
         const Lanes both = __builtin_shuffle (left, right, IntLanes { 0, 2, 5, 7 });
         return allpassReadStep (heads.state, __builtin_shuffle (both, IntLanes { 1, 3, 1, 3 }),
-                                __builtin_shuffle (both, IntLanes { 0, 2, 0, 2 }), heads.coefficient);
+                                __builtin_shuffle (both, IntLanes { 0, 2, 0, 2 }), heads.coefficient, heads.wholeness);
     }
 
     /** Two stereo taps, one in lanes 0 and 1 and one in lanes 2 and 3. Both sides of a tap have the same delay. */
@@ -57,7 +59,7 @@ public:
         const Lanes first = neighbours (heads.whole[0]);
         const Lanes second = neighbours (heads.whole[2]);
         return allpassReadStep<Lanes> (heads.state, _mm_movehl_ps (second, first), _mm_movelh_ps (first, second),
-                                       heads.coefficient);
+                                       heads.coefficient, heads.wholeness);
     }
 
     /** One sample of line 0 or 1, without interpolation. Any delay is safe. */
