@@ -87,51 +87,23 @@ Sample allpassStep (Sample& state, Sample newer, Sample older, Sample coefficien
     return output;
 }
 
-/** Which lanes of a read stand at a whole delay, where the allpass's coefficient is exactly 1. */
-enum class WholeLanes
-{
-    none,
-    some,
-    all
-};
-
-inline WholeLanes wholeLanes (float coefficient)
-{
-    return coefficient == 1.0f ? WholeLanes::all : WholeLanes::none;
-}
-
-inline WholeLanes wholeLanes (Lanes coefficient)
-{
-    const int mask = _mm_movemask_ps (reinterpret_cast<__m128> (coefficient == 1.0f));
-    return mask == 0 ? WholeLanes::none : (mask == 0xF ? WholeLanes::all : WholeLanes::some);
-}
-
 /** allpassStep as the read of a line, whose newer sample lies at the whole delay and the older one a sample further.
 
     At a coefficient of exactly 1 the delay is whole, and there the allpass's pole lies on the unit circle: what it
     rounds would never die away but add up into a tone at half the rate. So there the read is the newer sample
-    itself, and the state keeps no error. Elsewhere it is allpassStep to the bit. A tap that holds still can work
-    out its WholeLanes once.
+    itself, and the state keeps no error. Elsewhere it is allpassStep to the bit.
 */
-template <typename Sample>
-Sample allpassReadStep (Sample& state, Sample newer, Sample older, Sample coefficient, WholeLanes whole)
-{
-    if (whole == WholeLanes::none) [[likely]]
-        return allpassStep (state, newer, older, coefficient);
-
-    Sample output = newer;
-
-    if (whole == WholeLanes::some)
-        output = coefficient == 1.0f ? newer : coefficient * newer + older - coefficient * state;
-
-    state = output + antiDenormal;
-    return output;
-}
-
 template <typename Sample>
 Sample allpassReadStep (Sample& state, Sample newer, Sample older, Sample coefficient)
 {
-    return allpassReadStep (state, newer, older, coefficient, wholeLanes (coefficient));
+    const auto isWhole = coefficient == 1.0f;
+
+    if (! anyLane (isWhole)) [[likely]]
+        return allpassStep (state, newer, older, coefficient);
+
+    const Sample output = isWhole ? newer : coefficient * newer + older - coefficient * state;
+    state = output + antiDenormal;
+    return output;
 }
 
 /** Reads a tap at a fractional delay, before this sample's write. The state belongs to the tap. */

@@ -2,7 +2,6 @@
 
 #include "dsp/StereoBlock.h"
 
-#include <cmath>
 #include <concepts>
 
 namespace marvolen
@@ -40,12 +39,7 @@ Sample onePoleStep (Sample& state, Sample input, Coefficient coefficient)
     return lowpass;
 }
 
-/** The next float after a value in the direction of a target that differs from it. */
-inline float nextFloatTowards (float value, float target)
-{
-    return std::nextafter (value, target);
-}
-
+/** The next float after a value in the direction of a target that differs from it, for each lane. */
 inline Lanes nextFloatTowards (Lanes value, Lanes target)
 {
     const IntLanes bits = reinterpret_cast<IntLanes> (value);
@@ -57,6 +51,12 @@ inline Lanes nextFloatTowards (Lanes value, Lanes target)
     const IntLanes start = fromZero ? (reinterpret_cast<IntLanes> (target) & signBit) : bits;
     const IntLanes awayFromZero = fromZero | ((target > value) == (value > 0.0f));
     return reinterpret_cast<Lanes> (start + (awayFromZero ? IntLanes { 1, 1, 1, 1 } : IntLanes { -1, -1, -1, -1 }));
+}
+
+/** The same for one float, without a call: a loop that may take this step keeps its values in registers. */
+inline float nextFloatTowards (float value, float target)
+{
+    return nextFloatTowards (allLanes (value), allLanes (target))[0];
 }
 
 inline bool anyLane (bool condition)

@@ -9,16 +9,20 @@ struct ReadHeads
 {
     void moveTo (Lanes delayInSamples)
     {
-        whole = toInts (delayInSamples);
-        coefficient = 1.0f - (delayInSamples - toFloats (whole));
-        wholeness = wholeLanes (coefficient);
+        const IntLanes below = toInts (delayInSamples);
+        const Lanes belowCoefficient = 1.0f - (delayInSamples - toFloats (below));
+
+        // A whole delay is read as the sample before it at a coefficient of 0, which gives that very sample and
+        // keeps nothing of the state, as allpassReadStep does, at no cost to the read itself.
+        const IntLanes isWhole = belowCoefficient == 1.0f;
+        whole = below + isWhole;
+        coefficient = isWhole ? Lanes {} : belowCoefficient;
     }
 
     void reset() { state = Lanes {}; }
 
     IntLanes whole {};
     Lanes coefficient {};
-    WholeLanes wholeness = WholeLanes::none;
     Lanes state {};
 };
 
@@ -49,8 +53,8 @@ public:
         const Lanes left = neighbours (heads.whole[0]);
         const Lanes right = neighbours (heads.whole[1]);
         const Lanes both = __builtin_shuffle (left, right, IntLanes { 0, 2, 5, 7 });
-        return allpassReadStep (heads.state, __builtin_shuffle (both, IntLanes { 1, 3, 1, 3 }),
-                                __builtin_shuffle (both, IntLanes { 0, 2, 0, 2 }), heads.coefficient, heads.wholeness);
+        return allpassStep (heads.state, __builtin_shuffle (both, IntLanes { 1, 3, 1, 3 }),
+                            __builtin_shuffle (both, IntLanes { 0, 2, 0, 2 }), heads.coefficient);
     }
 
     /** Two stereo taps, one in lanes 0 and 1 and one in lanes 2 and 3. Both sides of a tap have the same delay. */
@@ -58,8 +62,8 @@ public:
     {
         const Lanes first = neighbours (heads.whole[0]);
         const Lanes second = neighbours (heads.whole[2]);
-        return allpassReadStep<Lanes> (heads.state, _mm_movehl_ps (second, first), _mm_movelh_ps (first, second),
-                                       heads.coefficient, heads.wholeness);
+        return allpassStep<Lanes> (heads.state, _mm_movehl_ps (second, first), _mm_movelh_ps (first, second),
+                                   heads.coefficient);
     }
 
     /** One sample of line 0 or 1, without interpolation. Any delay is safe. */
