@@ -57,8 +57,9 @@ struct Mode
     const char* name;
     std::function<std::unique_ptr<Marvolen_DelayModeBase>()> create;
     Settings loop; // what gives one echo of the time, and repeats of it
-    bool bothLines;
+    bool bothLines = false;
     bool hasSync = true;
+    bool delaysEveryEcho = false;
 };
 
 template <typename Unit>
@@ -80,20 +81,20 @@ Settings onlyLastTap()
 }
 
 const Mode modes[] = {
-    { "simple", maker<ZuSimpleDelayUnit>(), openFeedback, false },
+    { .name = "simple", .create = maker<ZuSimpleDelayUnit>(), .loop = openFeedback },
     // Line B feeds back both lines, so each pass doubles the repeat: half the feedback keeps it below the clip.
-    { "dual",
-      maker<ZuDualDelayUnit>(),
-      { { feedbackLowCut, 0.0f }, { feedbackHighCut, 1.0f }, { lineB + feedback, feedbackKnob (0.4) } },
-      true },
-    { "multi-tap", maker<ZuMTapDelayUnit>(), onlyLastTap(), false },
-    { "lo-fi", maker<ZuLofiDelayUnit>(), openFeedback, false },
-    { "formant", maker<ZuFormantDelayUnit>(), openFeedback, false },
-    { "pitch-modulated",
-      maker<ZuPmDelayUnit3>(),
-      { { feedback, 0.85f }, { feedbackHighCut, 1.0f }, { lineB + ZuPmDelayUnit3::mix, 0.0f } },
-      false,
-      false },
+    { .name = "dual",
+      .create = maker<ZuDualDelayUnit>(),
+      .loop = { { feedbackLowCut, 0.0f }, { feedbackHighCut, 1.0f }, { lineB + feedback, feedbackKnob (0.4) } },
+      .bothLines = true },
+    { .name = "multi-tap", .create = maker<ZuMTapDelayUnit>(), .loop = onlyLastTap() },
+    { .name = "lo-fi", .create = maker<ZuLofiDelayUnit>(), .loop = openFeedback },
+    // Its vowels delay every echo alike, by a few samples.
+    { .name = "formant", .create = maker<ZuFormantDelayUnit>(), .loop = openFeedback, .delaysEveryEcho = true },
+    { .name = "pitch-modulated",
+      .create = maker<ZuPmDelayUnit3>(),
+      .loop = { { feedback, 0.85f }, { feedbackHighCut, 1.0f }, { lineB + ZuPmDelayUnit3::mix, 0.0f } },
+      .hasSync = false },
 };
 
 /** Gives the setting to line A, and in the dual mode to line B as well. */
@@ -192,20 +193,20 @@ TEST (EveryDelayModeTime, GlidesToExactlyTheTimeSetFromBelowAndAboveAtEveryRate)
                     const auto& samples = side == 0 ? output.left : output.right;
                     const double first = lagOf (input, samples, lag, searchRadius (lag));
 
-                    // The formant mode's vowels delay every echo alike, by a few samples: there the glide must end
-                    // at the same time from either side, and the repeats keep the time.
-                    const double vowelDelay = mode.name == std::string ("formant") ? first - lag : 0.0;
+                    // Where a mode delays every echo alike, the glide must end at the same time from either side,
+                    // and the repeats keep the time.
+                    const double stageDelay = mode.delaysEveryEcho ? first - lag : 0.0;
 
                     if (! fromAbove)
                         firstFromBelow[side] = first;
 
-                    EXPECT_NEAR (first - vowelDelay, lag, 0.25);
+                    EXPECT_NEAR (first - stageDelay, lag, 0.25);
                     EXPECT_NEAR (first, firstFromBelow[side], fromAbove ? 0.25 : 0.0);
 
                     if (repeats > 1)
                     {
                         const double tenth = lagOf (input, samples, repeats * lag, searchRadius (repeats * lag));
-                        EXPECT_NEAR (tenth - vowelDelay, repeats * lag, 1.0e-4 * rate);
+                        EXPECT_NEAR (tenth - stageDelay, repeats * lag, 1.0e-4 * rate);
                     }
                 }
             }
