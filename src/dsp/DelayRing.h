@@ -87,18 +87,37 @@ Sample allpassStep (Sample& state, Sample newer, Sample older, Sample coefficien
     return output;
 }
 
+/** allpassStep as the read of a line, whose newer sample lies at the whole delay and the older one a sample further.
+
+    At a coefficient of exactly 1 the delay is whole, and there the allpass's pole lies on the unit circle: what it
+    rounds would never die away but add up into a tone at half the rate. So there the read is the newer sample
+    itself, and the state keeps no error. Elsewhere it is allpassStep to the bit.
+*/
+template <typename Sample>
+Sample allpassReadStep (Sample& state, Sample newer, Sample older, Sample coefficient)
+{
+    const auto isWhole = coefficient == 1.0f;
+
+    if (! anyLane (isWhole)) [[likely]]
+        return allpassStep (state, newer, older, coefficient);
+
+    const Sample output = isWhole ? newer : coefficient * newer + older - coefficient * state;
+    state = output + antiDenormal;
+    return output;
+}
+
 /** Reads a tap at a fractional delay, before this sample's write. The state belongs to the tap. */
 inline float allpassRead (const DelayRing& ring, AllpassDelay delay, float& state)
 {
-    return allpassStep (state, ring.read (delay.whole), ring.read (delay.whole + 1), delay.coefficient);
+    return allpassReadStep (state, ring.read (delay.whole), ring.read (delay.whole + 1), delay.coefficient);
 }
 
 /** The same for a pair of lines, each at its own delay. */
 inline Stereo allpassRead (const DelayRing& left, AllpassDelay leftDelay, const DelayRing& right,
                            AllpassDelay rightDelay, Stereo& state)
 {
-    return allpassStep (state, Stereo { left.read (leftDelay.whole), right.read (rightDelay.whole) },
-                        Stereo { left.read (leftDelay.whole + 1), right.read (rightDelay.whole + 1) },
-                        Stereo { leftDelay.coefficient, rightDelay.coefficient });
+    return allpassReadStep (state, Stereo { left.read (leftDelay.whole), right.read (rightDelay.whole) },
+                            Stereo { left.read (leftDelay.whole + 1), right.read (rightDelay.whole + 1) },
+                            Stereo { leftDelay.coefficient, rightDelay.coefficient });
 }
 } // namespace marvolen

@@ -39,6 +39,73 @@ Sample onePoleStep (Sample& state, Sample input, Coefficient coefficient)
     return lowpass;
 }
 
+/** The next float after a value in the direction of a target that differs from it, for each lane. */
+inline Lanes nextFloatTowards (Lanes value, Lanes target)
+{
+    const IntLanes bits = reinterpret_cast<IntLanes> (value);
+    const IntLanes signBit = reinterpret_cast<IntLanes> (allLanes (-0.0f));
+
+    // From a zero of either sign the first step has the target's sign; elsewhere the magnitude grows by one step
+    // away from zero and shrinks by one towards it.
+    const IntLanes fromZero = value == 0.0f;
+    const IntLanes start = fromZero ? (reinterpret_cast<IntLanes> (target) & signBit) : bits;
+    const IntLanes awayFromZero = fromZero | ((target > value) == (value > 0.0f));
+    return reinterpret_cast<Lanes> (start + (awayFromZero ? IntLanes { 1, 1, 1, 1 } : IntLanes { -1, -1, -1, -1 }));
+}
+
+/** The same for one float, without a call: a loop that may take this step keeps its values in registers. */
+inline float nextFloatTowards (float value, float target)
+{
+    return nextFloatTowards (allLanes (value), allLanes (target))[0];
+}
+
+inline bool anyLane (bool condition)
+{
+    return condition;
+}
+
+inline bool anyLane (IntLanes mask)
+{
+    return _mm_movemask_ps (reinterpret_cast<__m128> (mask)) != 0;
+}
+
+/** Where rounding leaves a smoother's step at nothing some way short of its target, where it would stay for good. */
+template <typename Sample>
+auto stallsShort (Sample before, Sample after, Sample target)
+{
+    return (after == before) & (before != target);
+}
+
+/** Where a glide that was at before has stepped to after: after itself, unless it stalls short of its target, where it
+    moves on by the smallest step that a float can take. So it ends exactly on a steady target, from either side.
+*/
+template <typename Sample>
+Sample keepGliding (Sample before, Sample after, Sample target)
+{
+    const auto stalled = stallsShort (before, after, target);
+
+    // Rare, and kept off the path that the next step waits for.
+    if (! anyLane (stalled)) [[likely]]
+        return after;
+
+    return stalled ? nextFloatTowards (before, target) : after;
+}
+
+/** A step of onePoleStep that glides to a steady input and ends exactly there (keepGliding). */
+template <typename Sample, typename Coefficient>
+Sample glideStep (Sample& state, Sample input, Coefficient coefficient)
+{
+    const Sample before = state;
+    const Sample lowpass = onePoleStep (state, input, coefficient);
+    const auto stalled = stallsShort (before, state, input);
+
+    if (! anyLane (stalled)) [[likely]]
+        return lowpass;
+
+    state = stalled ? nextFloatTowards (before, input) : state;
+    return stalled ? state : lowpass;
+}
+
 /** A 6 dB an octave filter or smoother for a float or for Lanes. It is small, so a loop can work on a local copy. */
 template <typename Sample>
 class OnePole
@@ -69,11 +136,14 @@ public:
     /** For a cutoff that something else moves. */
     Sample lowpass (Sample input, float movingCoefficient) { return onePoleStep (state, input, movingCoefficient); }
 
-    /** True when this input would leave the state exactly as it is, now and from here on. */
+    /** As lowpass, for a time or another setting that must end exactly on its input (glideStep). */
+    Sample glide (Sample input) { return glideStep (state, input, coefficient); }
+
+    /** True when glide would leave the state exactly as it is with this input, now and from here on. */
     bool restsAt (Sample input) const requires std::floating_point<Sample>
     {
         Sample stepped = state;
-        onePoleStep (stepped, input, coefficient);
+        glideStep (stepped, input, coefficient);
         return stepped == state;
     }
 

@@ -35,8 +35,8 @@ void expectSame (const Echoes& heard, const Echoes& expected, const char* side)
 
     for (std::size_t i = 0; i < heard.size(); ++i)
     {
-        // In single precision a glide comes to rest up to 0.4 % short of its time.
-        EXPECT_NEAR (heard[i].seconds, expected[i].seconds, 0.004 * expected[i].seconds + 5.0e-5) << side << i;
+        // The peak of an echo is found to a sample or so.
+        EXPECT_NEAR (heard[i].seconds, expected[i].seconds, 5.0e-5) << side << i;
         EXPECT_NEAR (heard[i].gain / expected[i].gain, 1.0, 0.035) << side << i;
     }
 }

@@ -75,6 +75,32 @@ TYPED_TEST (EveryDelayMode, IsSilentAfterEveryResetAndAfterARateChange)
     }
 }
 
+TYPED_TEST (EveryDelayMode, KeepsNoToneAtHalfTheRateThroughTenMinutesOfASineAtAWholeSampleTime)
+{
+    // A quarter at 120 bpm, or 100 ms four times over in the pitch-modulated mode: 24000 and 19200 samples.
+    constexpr float rate = 48000.0f;
+    constexpr float quarterKnob = 14.5f / 21.0f;
+    const bool isPitchModulated = std::is_same_v<TypeParam, ZuPmDelayUnit3>;
+    TypeParam unit;
+
+    for (const int line : { 0, lineB })
+    {
+        const Settings settings = isPitchModulated ? Settings { { delayTime, 45.5f / 59.0f },
+                                                                { ZuPmDelayUnit3::timeAdjust, 1.0f },
+                                                                { ZuPmDelayUnit3::timeMultiplier, 2.0f } }
+                                                   : Settings { { timeSync, 1.0f }, { delayTime, quarterKnob } };
+
+        for (const auto& [number, value] : settings)
+            unit.setParameter (line + number, value);
+    }
+
+    unit.setBpm (120.0f);
+    unit.prepareToPlay (rate, 512);
+
+    const auto heard = lastSecondOfSine (600.0, 1000.0, rate, [&] (StereoBlock block) { unit.process (block, {}); });
+    EXPECT_LT (halfRateAmplitude (heard), 1.0e-6);
+}
+
 TYPED_TEST (EveryDelayMode, StaysFiniteAndAllocatesNothingWhateverItIsGiven)
 {
     for (const float rate : { 8000.0f, 44100.0f, 192000.0f })

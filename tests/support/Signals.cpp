@@ -4,6 +4,7 @@
 #include <complex>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 namespace marvolen::test
 {
@@ -118,5 +119,63 @@ double amplitudeAt (Samples samples, double hz, double sampleRate)
     }
 
     return 2.0 * std::abs (sum) / length;
+}
+
+double halfRateAmplitude (Samples samples)
+{
+    const auto length = static_cast<double> (samples.size());
+    double sum = 0.0, weights = 0.0;
+
+    for (double i = 0, sign = 1.0; const float sample : samples)
+    {
+        const double weight = 1.0 - std::cos (twoPi * i / length);
+        sum += sign * weight * sample;
+        weights += weight;
+        ++i;
+        sign = -sign;
+    }
+
+    return std::abs (sum) / weights;
+}
+
+std::vector<float> blip (double sampleRate, double hz, double seconds, float level)
+{
+    const int length = static_cast<int> (seconds * sampleRate);
+    std::vector<float> samples (static_cast<std::size_t> (length));
+
+    for (int i = 0; i < length; ++i)
+    {
+        const double fromCentre = (i - length / 2) / sampleRate;
+        const double window = std::pow (std::cos (std::numbers::pi * fromCentre / seconds), 2.0);
+        samples[static_cast<std::size_t> (i)] =
+            level * static_cast<float> (window * std::cos (twoPi * hz * fromCentre));
+    }
+
+    return samples;
+}
+
+double lagOf (Samples reference, Samples output, double guess, int radius)
+{
+    const auto correlation = [&] (int lag)
+    {
+        double sum = 0.0;
+
+        for (std::size_t i = 0; i < reference.size(); ++i)
+            if (const auto at = static_cast<std::size_t> (lag) + i; at < output.size())
+                sum += static_cast<double> (reference[i]) * output[at];
+
+        return sum;
+    };
+
+    const int first = std::max (1, static_cast<int> (std::lround (guess)) - radius);
+    int best = first;
+    double bestSum = correlation (first);
+
+    for (int lag = first + 1; lag <= first + 2 * radius; ++lag)
+        if (const double sum = correlation (lag); sum > bestSum)
+            std::tie (best, bestSum) = std::pair { lag, sum };
+
+    const double before = correlation (best - 1), after = correlation (best + 1);
+    return best + 0.5 * (before - after) / (before - 2.0 * bestSum + after);
 }
 } // namespace marvolen::test

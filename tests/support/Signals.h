@@ -62,4 +62,43 @@ double decibels (double gain);
 
 /** The amplitude of the sine at this frequency, seen through a Hann window. */
 double amplitudeAt (Samples samples, double hz, double sampleRate);
+
+/** The tone at half the sample rate, seen through a Hann window: its size at the window's centre. */
+double halfRateAmplitude (Samples samples);
+
+/** Plays a sine of a whole number of samples a period, at 0.25, through process (StereoBlock) block by block for
+    that long, and gives the left side of its last second. */
+template <typename Process>
+std::vector<float> lastSecondOfSine (double seconds, double hz, double sampleRate, Process&& process)
+{
+    constexpr int blockSize = 512;
+    const auto period = static_cast<int> (sampleRate / hz);
+    const int length = static_cast<int> (seconds * sampleRate), lastSecond = static_cast<int> (sampleRate);
+    const auto cycle = sine (period, hz, sampleRate, 0.25f).left;
+    std::vector<float> tail;
+    Audio block = silence (blockSize);
+
+    for (int start = 0; start < length; start += blockSize)
+    {
+        const int count = std::min (blockSize, length - start);
+
+        for (int i = 0; i < count; ++i)
+            block.left[i] = block.right[i] = cycle[(start + i) % period];
+
+        process (block.block (0, count));
+
+        if (start + count > length - lastSecond)
+            tail.insert (tail.end(), block.left.begin() + std::max (0, length - lastSecond - start),
+                         block.left.begin() + count);
+    }
+
+    return tail;
+}
+
+/** A short burst of a tone in a raised-cosine window, which the same at every rate. Its centre is at length / 2. */
+std::vector<float> blip (double sampleRate, double hz = 3000.0, double seconds = 0.004, float level = 0.1f);
+
+/** How many samples after the reference the output holds a copy of it, found where their correlation peaks within
+    radius of the guess, to a fraction of a sample by a parabola through the peak. */
+double lagOf (Samples reference, Samples output, double guess, int radius);
 } // namespace marvolen::test

@@ -9,8 +9,14 @@ struct ReadHeads
 {
     void moveTo (Lanes delayInSamples)
     {
-        whole = toInts (delayInSamples);
-        coefficient = 1.0f - (delayInSamples - toFloats (whole));
+        const IntLanes below = toInts (delayInSamples);
+        const Lanes belowCoefficient = 1.0f - (delayInSamples - toFloats (below));
+
+        // A whole delay is read as the sample before it at a coefficient of 0, which gives that very sample and
+        // keeps nothing of the state, as allpassReadStep does, at no cost to the read itself.
+        const IntLanes isWhole = belowCoefficient == 1.0f;
+        whole = below + isWhole;
+        coefficient = isWhole ? Lanes {} : belowCoefficient;
     }
 
     void reset() { state = Lanes {}; }

@@ -20,8 +20,8 @@ public:
         /** This sample's time in seconds. */
         float next (int index)
         {
-            const float glided = beforeModulation.lowpass (seconds);
-            return modulation.isActive() ? afterModulation.lowpass (modulation.add (glided, index)) : glided;
+            const float glided = beforeModulation.glide (seconds);
+            return modulation.isActive() ? afterModulation.glide (modulation.add (glided, index)) : glided;
         }
 
         /** False when every sample of the block has exactly the same time, so that one call of next will do. */

@@ -76,11 +76,12 @@ public:
     void run (int numSamples, Stereo targetSeconds, Recirculate recirculate)
     {
         Stereo seconds = glidedSeconds;
-        const auto glide = [&seconds, targetSeconds, coefficient = glideCoefficient]
-        { return seconds += (targetSeconds - seconds) * coefficient; };
+        const auto step = [targetSeconds, coefficient = glideCoefficient] (Stereo from)
+        { return keepGliding (from, from + (targetSeconds - from) * coefficient, targetSeconds); };
+        const auto glide = [&seconds, step] { return seconds = step (seconds); };
 
-        // Rounding stops a glide a few samples short of its target, so what counts is whether it still moves.
-        const Stereo first = seconds + (targetSeconds - seconds) * glideCoefficient;
+        // Once the glide has arrived, a block reads at one time.
+        const Stereo first = step (seconds);
 
         if (first[0] == seconds[0] && first[1] == seconds[1])
             lines.run (

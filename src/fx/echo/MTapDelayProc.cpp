@@ -48,8 +48,8 @@ inline Lanes readTaps (const DelayRing& ring, Lanes delays, Lanes& interpolators
                        ring.read (d.whole + older) };
     };
 
-    return allpassStep (interpolators, read (0), read (1),
-                        Lanes { a.coefficient, b.coefficient, c.coefficient, d.coefficient });
+    return allpassReadStep (interpolators, read (0), read (1),
+                            Lanes { a.coefficient, b.coefficient, c.coefficient, d.coefficient });
 }
 
 float sum (Lanes taps)
@@ -146,7 +146,7 @@ void ZuFxLib_MTapDelayProc::processFx (StereoBlock block)
         const Stereo input = inputLowpass.process (block.frame (i));
         block.setFrame (i, input);
 
-        const Lanes delays = tapTimeRatios * timeSmoother.lowpass (seconds) * rate;
+        const Lanes delays = tapTimeRatios * timeSmoother.glide (seconds) * rate;
         const Lanes leftTaps = readTaps (left.ring, delays, left.interpolators);
         const Lanes rightTaps = readTaps (right.ring, delays, right.interpolators);
         wet[i] =

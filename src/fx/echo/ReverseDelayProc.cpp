@@ -89,8 +89,7 @@ void ZuFxLib_ReverseDelayProc::processFx (StereoBlock block)
     auto damper = damping;
     Stereo seconds {};
 
-    const auto glide = [&]
-    { return seconds = clip (smoother.process (targetSeconds), shortestSeconds, longestSeconds); };
+    const auto glide = [&] { return seconds = clip (smoother.glide (targetSeconds), shortestSeconds, longestSeconds); };
 
     const auto recirculate = [&] (int i, Stereo echo)
     {

@@ -28,7 +28,7 @@ public:
 
         const auto filtered = stepThroughQuad (
             count, [&] (int i)
-            { return lowpass.lowpass (allpassStep (interpolator, newer[i], older[i], preDelay.coefficient)); });
+            { return lowpass.lowpass (allpassReadStep (interpolator, newer[i], older[i], preDelay.coefficient)); });
 
         Quad signal { filtered[0], filtered[1], filtered[2], filtered[3] };
         signal = diffusers[0].diffuse (position, signal, earlyDiffusion);

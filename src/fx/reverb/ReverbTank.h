@@ -40,8 +40,8 @@ public:
         const Output older { left.swept.read (position, left.sweptDelay + 1),
                              right.swept.read (position, right.sweptDelay + 1) };
         const Output swept = stepBothHalves (
-            count,
-            [&] (int i) { return allpassStep (interpolators, frame (newer, i), frame (older, i), sweptCoefficients); });
+            count, [&] (int i)
+            { return allpassReadStep (interpolators, frame (newer, i), frame (older, i), sweptCoefficients); });
 
         const Output delayed { left.firstDelay.readOldest (position), right.firstDelay.readOldest (position) };
         const Output damped = stepBothHalves (count, [&] (int i) { return damping.process (frame (delayed, i)); });
