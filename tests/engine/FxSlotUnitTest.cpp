@@ -161,8 +161,8 @@ TEST (FxSlot, SwitchingOffEmptiesEveryEcho)
         untouched.select (type).set (longEcho).prepare().fill();
         slot.select (type).set (longEcho).prepare().fill().switchOn (false).play (silence (blockSize));
 
-        // What is left is the decay of their filters.
-        slot.switchOn (true).play (silence (3200));
+        // Nothing of the old tail comes back: from the first block on, what is left is the decay of their filters.
+        EXPECT_LT (peak (slot.switchOn (true).play (silence (3200)).left), 0.05f) << static_cast<int> (type);
         untouched.play (silence (3200 + blockSize));
         EXPECT_LT (slot.tailLevel(), 0.02f) << static_cast<int> (type);
         EXPECT_GT (untouched.tailLevel(), 0.1f) << static_cast<int> (type);

@@ -109,7 +109,6 @@ void ZuFxLib_MTapDelayProc::resetOwnState()
     timeSmoother.reset();
     setFeedback (0.46f);
     dampingHz.setTarget (openDampingHz);
-    dampingState = Stereo {};
 }
 
 void ZuFxLib_MTapDelayProc::clearNow()
@@ -119,6 +118,9 @@ void ZuFxLib_MTapDelayProc::clearNow()
         line->ring.clear();
         line->interpolators = Lanes {};
     }
+
+    // The damping filters the taps' sum on its way out, so what it holds is the last of the old tail.
+    dampingState = Stereo {};
 }
 
 Lanes ZuFxLib_MTapDelayProc::TappedLine::nextGains()
