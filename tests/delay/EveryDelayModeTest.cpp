@@ -5,6 +5,7 @@
 #include "delay/MTapDelayUnit.h"
 #include "delay/PmDelayUnit.h"
 #include "support/Allocations.h"
+#include "support/SyncKnob.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -79,7 +80,6 @@ TYPED_TEST (EveryDelayMode, KeepsNoToneAtHalfTheRateThroughTenMinutesOfASineAtAW
 {
     // A quarter at 120 bpm, or 100 ms four times over in the pitch-modulated mode: 24000 and 19200 samples.
     constexpr float rate = 48000.0f;
-    constexpr float quarterKnob = 14.5f / 21.0f;
     const bool isPitchModulated = std::is_same_v<TypeParam, ZuPmDelayUnit3>;
     TypeParam unit;
 
@@ -88,7 +88,7 @@ TYPED_TEST (EveryDelayMode, KeepsNoToneAtHalfTheRateThroughTenMinutesOfASineAtAW
         const Settings settings = isPitchModulated ? Settings { { delayTime, 45.5f / 59.0f },
                                                                 { ZuPmDelayUnit3::timeAdjust, 1.0f },
                                                                 { ZuPmDelayUnit3::timeMultiplier, 2.0f } }
-                                                   : Settings { { timeSync, 1.0f }, { delayTime, quarterKnob } };
+                                                   : Settings { { timeSync, 1.0f }, { delayTime, syncKnob (6) } };
 
         for (const auto& [number, value] : settings)
             unit.setParameter (line + number, value);

@@ -4,6 +4,7 @@
 #include "delay/LofiDelayUnit.h"
 #include "delay/MTapDelayUnit.h"
 #include "delay/PmDelayUnit.h"
+#include "support/SyncKnob.h"
 
 #include <cmath>
 #include <functional>
@@ -15,12 +16,6 @@ namespace
 {
 constexpr int blockSize = 128;
 constexpr double glideSeconds = 3.0;
-
-/** The knob position in the middle of a note value's stretch of the tempo table, 0 being one bar. */
-float syncKnob (int noteIndex)
-{
-    return (20.5f - static_cast<float> (noteIndex)) / 21.0f;
-}
 
 /** A time that a mode's settings give, worked out from its curve or its note value in double precision. */
 struct DelaySetting
@@ -137,11 +132,6 @@ Played playAfterGlide (const Mode& mode, float rate, const std::vector<DelaySett
     std::ranges::copy (input, audio.left.begin());
     std::ranges::copy (input, audio.right.begin());
     return { play (std::move (audio)), input };
-}
-
-int searchRadius (double lag)
-{
-    return static_cast<int> (0.01 * lag) + 50;
 }
 
 /** A time, and one from which it is reached from above. */

@@ -1,4 +1,5 @@
 #include "fx/EffectRig.h"
+#include "support/SyncKnob.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@ namespace marvolen::test
 {
 namespace
 {
-/** The knob position in the middle of a note value's stretch of the tempo table, 0 being one bar. */
-float syncKnob (int noteIndex)
-{
-    return (20.5f - static_cast<float> (noteIndex)) / 21.0f;
-}
-
 struct EchoTime
 {
     float knob;
@@ -47,38 +42,25 @@ struct Effect
     double rightRatio = 1.0;
 };
 
+// The times that most of them are shown with: a dotted eighth at 137 bpm, a bar at 100 bpm and a free time.
+const std::pair dottedEighth { syncedTime (7, 45.0, 137.0f), syncedTime (7, 45.0, 60.0f) };
+const std::pair bar { syncedTime (0, 240.0, 100.0f), syncedTime (0, 240.0, 70.0f) };
+const std::pair freeKnob { freeTime (0.43f), freeTime (0.9f) };
+
 const Effect effects[] = {
-    { FxType::delay,
-      { 0, 0.79f / 1.02f, 0, 0.5f, 1 },
-      3.0,
-      { { syncedTime (7, 45.0, 137.0f), syncedTime (7, 45.0, 60.0f) },
-        { syncedTime (0, 240.0, 100.0f), syncedTime (0, 240.0, 70.0f) },
-        { freeTime (0.43f), freeTime (0.9f) } } },
+    { FxType::delay, { 0, 0.79f / 1.02f, 0, 0.5f, 1 }, 3.0, { dottedEighth, bar, freeKnob } },
     { FxType::envelopeDelay,
       { 0, 0, 0.64f, 0.5f, 1 },
       3.0,
-      { { syncedTime (7, 45.0, 137.0f), syncedTime (7, 45.0, 60.0f) },
-        { syncedTime (4, 90.0, 100.0f), syncedTime (4, 90.0, 92.0f) },
-        { freeTime (0.43f), freeTime (0.9f) } } },
+      { dottedEighth, { syncedTime (4, 90.0, 100.0f), syncedTime (4, 90.0, 92.0f) }, freeKnob } },
     // The right side echoes at 1.045 times the left time, and each side is fed by the other.
-    { FxType::pingPong,
-      { 0, 0.5f, 0.8f, 0.5f, 1 },
-      3.0,
-      { { syncedTime (7, 45.0, 137.0f), syncedTime (7, 45.0, 60.0f) },
-        { syncedTime (0, 240.0, 100.0f), syncedTime (0, 240.0, 70.0f) },
-        { freeTime (0.43f), freeTime (0.9f) } },
-      1.045 },
+    { FxType::pingPong, { 0, 0.5f, 0.8f, 0.5f, 1 }, 3.0, { dottedEighth, bar, freeKnob }, 1.045 },
     // Only the fourth tap, at the full time, sounds; it is also the one that feeds back.
-    { FxType::multiTap,
-      { 0, 0.25f, 0.79f / 0.9f, 0, 1 },
-      6.0,
-      { { syncedTime (7, 45.0, 137.0f), syncedTime (7, 45.0, 60.0f) },
-        { syncedTime (0, 240.0, 100.0f), syncedTime (0, 240.0, 70.0f) },
-        { freeTime (0.43f), freeTime (0.9f) } } },
+    { FxType::multiTap, { 0, 0.25f, 0.79f / 0.9f, 0, 1 }, 6.0, { dottedEighth, bar, freeKnob } },
     { FxType::reverseDelay,
       { 0, 0.8f / 0.97f, 0, 0, 1 },
       8.0,
-      { { syncedTime (7, 45.0, 137.0f), syncedTime (7, 45.0, 60.0f) },
+      { dottedEighth,
         { syncedTime (4, 90.0, 100.0f), syncedTime (4, 90.0, 85.0f) },
         { reverseFreeTime (0.43f), reverseFreeTime (0.9f) } } },
 };
@@ -99,11 +81,6 @@ double dampingDelay (double rate)
     const double pole = 1.0 - 2.0 * g / (1.0 + g);
     const double w = 2.0 * std::numbers::pi * 3000.0 / rate;
     return (w / 2.0 + std::atan2 (pole * std::sin (w), 1.0 - pole * std::cos (w))) / w;
-}
-
-int searchRadius (double lag)
-{
-    return static_cast<int> (0.01 * lag) + 50;
 }
 } // namespace
 

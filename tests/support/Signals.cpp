@@ -123,19 +123,8 @@ double amplitudeAt (Samples samples, double hz, double sampleRate)
 
 double halfRateAmplitude (Samples samples)
 {
-    const auto length = static_cast<double> (samples.size());
-    double sum = 0.0, weights = 0.0;
-
-    for (double i = 0, sign = 1.0; const float sample : samples)
-    {
-        const double weight = 1.0 - std::cos (twoPi * i / length);
-        sum += sign * weight * sample;
-        weights += weight;
-        ++i;
-        sign = -sign;
-    }
-
-    return std::abs (sum) / weights;
+    // At half the rate a tone's positive and negative frequencies are one, so the window sees all of it, not half.
+    return 0.5 * amplitudeAt (samples, 0.5, 1.0);
 }
 
 std::vector<float> blip (double sampleRate, double hz, double seconds, float level)

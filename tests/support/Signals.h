@@ -101,4 +101,10 @@ std::vector<float> blip (double sampleRate, double hz = 3000.0, double seconds =
 /** How many samples after the reference the output holds a copy of it, found where their correlation peaks within
     radius of the guess, to a fraction of a sample by a parabola through the peak. */
 double lagOf (Samples reference, Samples output, double guess, int radius);
+
+/** A radius for lagOf around a lag: wide enough for a time that is off by a percent. */
+inline int searchRadius (double lag)
+{
+    return static_cast<int> (0.01 * lag) + 50;
+}
 } // namespace marvolen::test
