@@ -119,6 +119,12 @@ WIN32 = Binary("32-bit Windows", BUILD / "dist/Marvolen.dll", (*find_wine32(), B
 BINARIES = (LINUX, WIN64, WIN32)
 
 
+@functools.cache
+def parameter_index(name):
+    """The host's index of the parameter with this ID."""
+    return next(int(row[0]) for row in LINUX.info()[1] if row[1] == name)
+
+
 class TestCase(unittest.TestCase):
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(dir=scratch()))

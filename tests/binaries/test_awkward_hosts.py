@@ -2,14 +2,13 @@
 the plug-in: each on every binary that it concerns, within a time limit, leaving no window, and with the audio that our
 development host renders."""
 
-import functools
 import math
 import shutil
 import subprocess
 import time
 
 from harness import (BINARIES, BUILD, LINUX, RATE, WIN32, WIN64, WINE64, TestCase, click, environment, find_wine32,
-                     onsets, read_wav, screen_pixels, write_wav)
+                     onsets, parameter_index, read_wav, screen_pixels, write_wav)
 
 RAW_HOSTS = {
     LINUX: (BUILD / "linux/marvolen-rawhost",),
@@ -23,11 +22,6 @@ HIGH_RATE = 96000
 def without_crash_dialog(variables):
     """A crash ends the process at once, rather than waiting on a debugger that nobody sees."""
     return variables | {"WINEDLLOVERRIDES": variables["WINEDLLOVERRIDES"] + ";winedbg.exe="}
-
-
-@functools.cache
-def index_of(name):
-    return next(int(row[0]) for row in LINUX.info()[1] if row[1] == name)
 
 
 def chunk(tag, wet):
@@ -95,7 +89,7 @@ class AwkwardHosts(TestCase):
                 runs[binary, name] = self.start_render(binary, name, source, *options)
             for scenario, words in [("suspended", [self.input]), ("shared-outputs", [self.input]),
                                     ("unloads", [self.input]), ("rate-while-resumed", [self.late_click_at_high_rate]),
-                                    ("answers", [index_of("output_wet"), lower_case, exact])]:
+                                    ("answers", [parameter_index("output_wet"), lower_case, exact])]:
                 output = self.folder / f"{binary.name} {scenario}.wav"
                 files = words if scenario == "answers" else [*words, output]
                 runs[binary, scenario] = (self.start(binary, scenario, *files), output)
@@ -156,7 +150,7 @@ class AwkwardHosts(TestCase):
                 painted = self.wait_for_change(blank, "the editor never painted")
 
                 # Another delay page.
-                editor.stdin.write(f"set {index_of('delay_enginetype')} 1\n")
+                editor.stdin.write(f"set {parameter_index('delay_enginetype')} 1\n")
                 editor.stdin.flush()
                 self.assertEqual(editor.stdout.readline(), "set\n")
                 self.wait_for_change(painted, "the editor painted once, and never again")

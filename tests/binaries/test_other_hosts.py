@@ -5,7 +5,7 @@ import shutil
 import time
 import xml.etree.ElementTree as xml
 
-from harness import LINUX, RATE, TestCase, click, onsets, read_wav, run, write_wav
+from harness import LINUX, RATE, TestCase, click, onsets, parameter_index, read_wav, run, write_wav
 
 TEMPO = 100
 CLICK_SECONDS = 3
@@ -51,8 +51,7 @@ class OtherHosts(TestCase):
         project = self.folder / "echo"
         self.let_ardour_find_the_plug_in()
 
-        indexes = {row[1]: row[0] for row in LINUX.info()[1]}
-        values = ", ".join(f"[{indexes[name]}] = {value}" for name, value in PATCH.items())
+        values = ", ".join(f"[{parameter_index(name)}] = {value}" for name, value in PATCH.items())
         script = self.folder / "project.lua"
         script.write_text(ARDOUR_PROJECT.format(folder=project, rate=RATE, values=values))
         self.ardour("ardour7-lua", script)
