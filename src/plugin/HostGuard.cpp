@@ -1,5 +1,7 @@
 #include "HostGuard.h"
 
+#include "EditorClosing.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -131,6 +133,12 @@ VstIntPtr HostGuard::dispatch (AEffect* effect, int opcode, int index, VstIntPtr
                 self.mains = Mains::resumed;
                 return result;
             }
+
+        case effEditClose:
+            // JUCE keeps an editor while a dialog is open, and it would paint into the window that the host destroys.
+            self.wrappedDispatcher (effect, effVendorSpecific, editorClosing::index, editorClosing::value, nullptr,
+                                    0.0f);
+            return passOn();
 
         case effGetSpeakerArrangement:
             if (value == 0 || data == nullptr)

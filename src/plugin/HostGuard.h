@@ -15,6 +15,8 @@ namespace marvolen
     a sample rate set while resumed, and speaker arrangements asked for without anywhere to put them. It also reports
     only the flags that the plug-in means: the wrapper adds "no sound in stop" to a delay whose tail it counts as 0.
 
+    Before it passes on the host's editor close, it has the plug-in close the editor's dialogs (EditorClosing.h).
+
     It takes over the entry points of the effect that the wrapper made, and ends with the effect. The effect's user
     pointer is the host's, so the guards find themselves in a table of their own. Everything else passes through
     unchanged. */
