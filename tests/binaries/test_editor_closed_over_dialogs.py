@@ -2,8 +2,8 @@
 on without a word from the plug-in and exits well, and the dialog goes with the editor. Each run has a display of its
 own, so that all of them run at once without covering each other's windows.
 
-Only the Linux build: under Wine, the menu that opens these dialogs takes neither the mouse's clicks nor the keyboard's
-Return from outside."""
+Only the Linux build: under Wine, a click or a Return sent from outside onto an item of the menu that opens these dialogs
+leaves the menu on the screen and opens nothing."""
 
 import concurrent.futures
 import pathlib
