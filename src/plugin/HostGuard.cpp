@@ -1,5 +1,7 @@
 #include "HostGuard.h"
 
+#include "EditorClosing.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -222,6 +224,11 @@ VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* dat
             // A block size is a hint, and the plug-in sets its memory aside by it.
             return whileNoBlockRuns (
                 [&] { return passOn (opcode, index, std::min<VstIntPtr> (value, longestBlock), data, option); });
+
+        case effEditClose:
+            // JUCE keeps an editor while a dialog is open, and it would paint into the window that the host destroys.
+            passOn (effVendorSpecific, editorClosing::index, editorClosing::value);
+            return passOn (opcode, index, value, data, option);
 
         // Each of these writes its answer through the pointer, or reads its question from it.
         case effEditGetRect:

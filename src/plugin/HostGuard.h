@@ -16,7 +16,8 @@ namespace marvolen
     share a buffer, are missing or are another channel's input, missing inputs, absurd block sizes, a sample rate set
     while resumed, and questions asked without anywhere to put the answer. No exception leaves it for the host. It
     also reports only the flags that the plug-in means: the wrapper adds "no sound in stop" to a delay whose tail it
-    counts as 0.
+    counts as 0. Before it passes on the host's editor close, it has the plug-in close the editor's dialogs
+    (EditorClosing.h).
 
     It takes over the entry points of the effect that the wrapper made, and hands them back when the effect closes.
     The effect's user pointer is the host's, so the guards find themselves in a table of their own; a call for an

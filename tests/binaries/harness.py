@@ -39,19 +39,25 @@ def scratch():
     return pathlib.Path(folder)
 
 
+def start_display(folder):
+    """An X server, and the name of its display; its screen lies in the folder, where screen_pixels reads it."""
+    display = subprocess.Popen(
+        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-fbdir", str(folder)],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return display, ":" + display.stdout.readline().strip()
+
+
 @functools.cache
 def environment():
     """Starts the display and Wine on first use; both end with the tests."""
     home = scratch() / "home"
     home.mkdir(exist_ok=True)
 
-    display = subprocess.Popen(
-        ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-fbdir", str(scratch())],
-        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    display, display_name = start_display(scratch())
     atexit.register(lambda: (display.terminate(), display.communicate()))
 
     variables = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
-    variables.update(HOME=str(home), DISPLAY=":" + display.stdout.readline().strip(), LC_ALL="C.UTF-8",
+    variables.update(HOME=str(home), DISPLAY=display_name, LC_ALL="C.UTF-8",
                      WINEPREFIX=str(WINE_PREFIX), WINEDEBUG="-all",
                      WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
                      WINE_D3D_CONFIG="renderer=no3d")  # nothing draws with OpenGL, and starting it crashes QEMU
@@ -130,10 +136,11 @@ class TestCase(unittest.TestCase):
         self.folder = pathlib.Path(tempfile.mkdtemp(dir=scratch()))
 
 
-def screen_pixels():
-    """The pixels of the display, row by row."""
-    environment()
-    data = (scratch() / "Xvfb_screen0").read_bytes()  # Xvfb keeps its screen there as an XWD image
+def screen_pixels(folder=None):
+    """The pixels of the display, or of the one started in the folder, row by row."""
+    if folder is None:
+        environment()
+    data = pathlib.Path(folder or scratch(), "Xvfb_screen0").read_bytes()  # Xvfb keeps its screen as an XWD image
     header_size, _, _, _, width, height = struct.unpack_from(">6I", data)
     bytes_per_line, colour_count = struct.unpack_from(">I", data, 48)[0], struct.unpack_from(">I", data, 76)[0]
     start = header_size + 12 * colour_count

@@ -16,6 +16,9 @@ public:
     virtual void* getHandle() const = 0;
     virtual void show (int width, int height) = 0;
 
+    /** Destroys the window itself; events go on being handled, as in a host that stays open. */
+    virtual void destroy() = 0;
+
     /** Handles what has come in; false once the user has asked to close the window. */
     virtual bool handleEvents() = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace marvolen::host
 {
 namespace
@@ -26,7 +28,13 @@ public:
             fail ("cannot open the display");
     }
 
-    ~Win32Window() override { DestroyWindow (window); }
+    ~Win32Window() override { destroy(); }
+
+    void destroy() override
+    {
+        if (window != nullptr)
+            DestroyWindow (std::exchange (window, nullptr));
+    }
 
     void* getHandle() const override { return window; }
 

@@ -30,6 +30,12 @@ public:
 
     ~X11Window() override { XCloseDisplay (display); }
 
+    void destroy() override
+    {
+        XDestroyWindow (display, window);
+        XSync (display, False);
+    }
+
     void* getHandle() const override { return reinterpret_cast<void*> (window); }
 
     void show (int width, int height) override

@@ -7,7 +7,10 @@
 #include "core/SafeXml.h"
 #include "core/StateFormat.h"
 
+#include <atomic>
 #include <iostream>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace marvolen::host
@@ -117,16 +120,42 @@ void showEditor (HostedPlugin& plugin, EditorWindow& window, const Options& opti
     plugin.dispatch (effEditOpen, 0, 0, window.getHandle());
     std::cout << "editor open: " << bounds.right - bounds.left << " x " << bounds.bottom - bounds.top << std::endl;
 
-    const double end = juce::Time::getMillisecondCounterHiRes() + 1000.0 * options.editorSeconds.value_or (INFINITY);
+    // The reader may wait on the input for as long as the process lives.
+    const auto lineCame = std::make_shared<std::atomic<bool>>();
+    std::thread (
+        [lineCame]
+        {
+            if (std::string line; std::getline (std::cin, line))
+                *lineCame = true;
+        })
+        .detach();
 
-    while (window.handleEvents() && juce::Time::getMillisecondCounterHiRes() < end)
+    const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
+    const auto idle = [&]
     {
         plugin.dispatch (effEditIdle);
         juce::Thread::sleep (idleIntervalMs);
-    }
+    };
+
+    for (const double end = now() + 1000.0 * options.editorSeconds.value_or (INFINITY);
+         window.handleEvents() && now() < end && ! *lineCame;)
+        idle();
 
     plugin.dispatch (effEditClose);
     plugin.onResize = nullptr;
+
+    if (options.runOnSeconds > 0.0)
+    {
+        window.destroy();
+        std::cout << "editor closed" << std::endl;
+
+        // Whatever else is open still gets its time, and the plug-in's messages with it.
+        for (const double end = now() + 1000.0 * options.runOnSeconds; now() < end;)
+        {
+            window.handleEvents();
+            idle();
+        }
+    }
 }
 
 void run (const Options& options)

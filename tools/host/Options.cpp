@@ -12,7 +12,8 @@ const char* const Options::helpText = R"(Loads a Marvolen binary as a VST 2.4 ho
 Usage:
   marvolen-host info   PLUGIN [options]                 print its identity and parameters
   marvolen-host render PLUGIN IN.wav OUT.wav [options]  play a file through it into a 32-bit float stereo file
-  marvolen-host editor PLUGIN [options]                 open its editor; the demo signal plays through it, unheard
+  marvolen-host editor PLUGIN [options]                 open its editor; the demo signal plays through it, unheard;
+                                                        a line on the standard input closes it
   marvolen-host demo   OUT.wav                          write the demo signal
 
 Options:
@@ -25,6 +26,8 @@ Options:
   --tempo BPM        tempo of the running transport, 1..1000 (default: 120)
   --tail SECONDS     silence to add to the input, for the echoes, 0..600 (default: 3)
   --seconds SECONDS  close the editor after this long (default: when its window is closed)
+  --run-on SECONDS   after closing the editor, destroy its window and go on handling messages for this long, as a
+                     host that stays open does, 0..600 (default: 0)
   --entry NAME       the function to enter the binary through (default: VSTPluginMain)
   --help             print this
 )";
@@ -81,6 +84,8 @@ void parseOption (Options& options, const juce::String& name, const juce::String
         options.tailSeconds = parseNumber (name, value, 0.0, 600.0);
     else if (name == "--seconds")
         options.editorSeconds = parseNumber (name, value, 0.0, 86400.0);
+    else if (name == "--run-on")
+        options.runOnSeconds = parseNumber (name, value, 0.0, 600.0);
     else if (name == "--entry")
         options.entryPoint = value;
     else

@@ -27,5 +27,6 @@ struct Options
     double tempo = 120.0;
     double tailSeconds = 3.0;
     std::optional<double> editorSeconds;
+    double runOnSeconds = 0.0;
 };
 } // namespace marvolen::host

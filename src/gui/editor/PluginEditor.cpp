@@ -37,7 +37,7 @@ MarvolenAudioProcessorEditor::MarvolenAudioProcessorEditor (MarvolenAudioProcess
 MarvolenAudioProcessorEditor::~MarvolenAudioProcessorEditor()
 {
     // While everything is still whole: Windows delivers messages until its chooser has closed.
-    dialogs->closeAll();
+    closeDialogs();
 
     if (storeSizeTimer.isTimerRunning())
         storeWindowSize();

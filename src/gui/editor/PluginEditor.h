@@ -15,6 +15,10 @@ public:
                                            std::unique_ptr<Dialogs> dialogsToUse = nullptr);
     ~MarvolenAudioProcessorEditor() override;
 
+    /** Closes every window that the editor has opened beside its own. The host's close calls this first: JUCE keeps
+        an editor for as long as a dialog is open, and it would go on painting into a window that the host destroys. */
+    void closeDialogs() { dialogs->closeAll(); }
+
     void paint (juce::Graphics& g) override;
     void resized() override;
 
