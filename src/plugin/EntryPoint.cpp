@@ -12,9 +12,20 @@ extern "C" AEffect* juceVstPluginMain (audioMasterCallback host);
 
 namespace
 {
+/** The host's way in: a plug-in behind its guard, or none when it cannot be made. No exception reaches the host. */
 AEffect* enter (audioMasterCallback host)
 {
-    auto* effect = juceVstPluginMain (host);
+    AEffect* effect = nullptr;
+
+    try
+    {
+        effect = juceVstPluginMain (host);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+
     return effect != nullptr ? marvolen::HostGuard::guard (*effect) : nullptr;
 }
 } // namespace

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
-#include <mutex>
+#include <thread>
 
 namespace marvolen
 {
@@ -12,7 +13,7 @@ using namespace vst2;
 namespace
 {
 /** Which guard stands in front of which effect. The host's threads and the audio thread look a guard up without a
-    lock; only entering and leaving take one. An effect is looked up only between its guard's entry and its close. */
+    lock; only entering and leaving take one. An effect that is not there, because its guard has left, is not found. */
 class GuardTable
 {
 public:
@@ -26,7 +27,7 @@ public:
             return false;
 
         const auto index = static_cast<std::size_t> (free - effects.begin());
-        guards[index] = &guard;
+        guards[index].store (&guard, std::memory_order_release);
         effects[index].store (&effect, std::memory_order_release);
         inUse.store (std::max (inUse.load(), index + 1), std::memory_order_release);
         return true;
@@ -38,13 +39,18 @@ public:
         std::replace (effects.begin(), effects.end(), &effect, static_cast<const AEffect*> (nullptr));
     }
 
-    HostGuard& find (const AEffect* effect) const
+    /** Null when the effect has no guard. */
+    HostGuard* find (const AEffect* effect) const
     {
         const auto end = effects.begin() + static_cast<std::ptrdiff_t> (inUse.load (std::memory_order_acquire));
         const auto found =
             std::find_if (effects.begin(), end,
                           [effect] (const auto& entry) { return entry.load (std::memory_order_acquire) == effect; });
-        return *guards[static_cast<std::size_t> (found - effects.begin())];
+
+        if (effect == nullptr || found == end)
+            return nullptr;
+
+        return guards[static_cast<std::size_t> (found - effects.begin())].load (std::memory_order_acquire);
     }
 
 private:
@@ -52,7 +58,7 @@ private:
 
     std::mutex changing;
     std::array<std::atomic<const AEffect*>, capacity> effects {};
-    std::array<HostGuard*, capacity> guards {};
+    std::array<std::atomic<HostGuard*>, capacity> guards {};
     std::atomic<std::size_t> inUse { 0 };
 };
 
@@ -61,9 +67,18 @@ GuardTable& guardTable()
     static GuardTable table;
     return table;
 }
+
+/** Whether two stretches of samples share any. */
+template <typename Sample>
+bool overlap (const Sample* first, const Sample* second, int numSamples)
+{
+    const auto a = reinterpret_cast<std::uintptr_t> (first), b = reinterpret_cast<std::uintptr_t> (second);
+    const auto length = static_cast<std::uintptr_t> (numSamples) * sizeof (Sample);
+    return a < b + length && b < a + length;
+}
 } // namespace
 
-HostGuard& HostGuard::of (const AEffect* effect)
+HostGuard* HostGuard::of (const AEffect* effect)
 {
     return guardTable().find (effect);
 }
@@ -73,84 +88,213 @@ AEffect* HostGuard::guard (AEffect& effect)
     // Silence in does not mean silence out: the echoes go on. A host that trusted the flag would cut them off.
     effect.flags &= ~effFlagsNoSoundInStop;
 
-    auto guard = std::unique_ptr<HostGuard> (new HostGuard (effect));
+    // With more instances than the table holds, or no memory for a guard, the rest run as the wrapper made them.
+    try
+    {
+        auto guard = std::unique_ptr<HostGuard> (new HostGuard (effect));
 
-    // With more instances than the table holds, the rest run as the wrapper made them.
-    if (! guardTable().enter (effect, *guard))
+        if (! guardTable().enter (effect, *guard))
+            return &effect;
+
+        guard.release();
+    }
+    catch (...)
+    {
         return &effect;
+    }
 
-    guard.release();
     effect.dispatcher = dispatch;
     effect.processReplacing = processFloats;
     effect.processDoubleReplacing = processDoubles;
+    effect.setParameter = setParameter;
+    effect.getParameter = getParameter;
     return &effect;
 }
 
 HostGuard::HostGuard (AEffect& wrapped)
     : effect (wrapped), wrappedDispatcher (wrapped.dispatcher), wrappedProcess (wrapped.processReplacing),
-      wrappedProcessDouble (wrapped.processDoubleReplacing)
+      wrappedProcessDouble (wrapped.processDoubleReplacing), wrappedSetParameter (wrapped.setParameter),
+      wrappedGetParameter (wrapped.getParameter)
 {
+    floatStandIns.resize (wrapped.numInputs, wrapped.numOutputs);
+    doubleStandIns.resize (wrapped.numInputs, wrapped.numOutputs);
 }
+
+void HostGuard::handBackEntryPoints()
+{
+    effect.dispatcher = wrappedDispatcher;
+    effect.processReplacing = wrappedProcess;
+    effect.processDoubleReplacing = wrappedProcessDouble;
+    effect.setParameter = wrappedSetParameter;
+    effect.getParameter = wrappedGetParameter;
+}
+
+// An exception that reached the host would end it: a failure answers 0, or silence.
 
 VstIntPtr HostGuard::dispatch (AEffect* effect, int opcode, int index, VstIntPtr value, void* data, float option)
 {
-    auto& self = of (effect);
-    const auto passOn = [&] { return self.wrappedDispatcher (effect, opcode, index, value, data, option); };
-
-    switch (opcode)
+    try
     {
-        case effClose:
-        {
-            const auto wrapped = self.wrappedDispatcher;
-            guardTable().leave (*effect);
-            delete &self;
-            return wrapped (effect, opcode, index, value, data, option);
-        }
-
-        case effSetSampleRate:
-            self.sampleRate = option;
-            // Hosts that change the rate without a suspend expect it to hold from the next block on.
-            if (self.mains == Mains::resumed && option != self.preparedSampleRate)
-                self.restartDue = true;
-            return passOn();
-
-        case effSetBlockSize: self.blockSize = static_cast<int> (value); return passOn();
-
-        case effMainsChanged:
-            if (value == 0)
-            {
-                self.mains = Mains::suspended;
-                return passOn();
-            }
-            else
-            {
-                self.floatStandIns.reserve (effect->numOutputs, self.blockSize);
-                const auto result = passOn();
-                self.preparedSampleRate = self.sampleRate.load();
-                self.restartDue = false;
-                self.mains = Mains::resumed;
-                return result;
-            }
-
-        case effGetSpeakerArrangement:
-            if (value == 0 || data == nullptr)
-                return 0;
-            return passOn();
-
-        default: return passOn();
+        auto* self = of (effect);
+        return self != nullptr ? self->dispatch (opcode, index, value, data, option) : 0;
+    }
+    catch (...)
+    {
+        return 0;
     }
 }
 
 void HostGuard::processFloats (AEffect* effect, float** inputs, float** outputs, int numSamples)
 {
-    auto& self = of (effect);
-    self.process (inputs, outputs, numSamples, self.wrappedProcess, self.floatStandIns);
+    if (auto* self = of (effect))
+        self->process (inputs, outputs, numSamples, self->wrappedProcess, self->floatStandIns);
 }
 
 void HostGuard::processDoubles (AEffect* effect, double** inputs, double** outputs, int numSamples)
 {
-    auto& self = of (effect);
-    self.process (inputs, outputs, numSamples, self.wrappedProcessDouble, self.doubleStandIns);
+    if (auto* self = of (effect))
+        self->process (inputs, outputs, numSamples, self->wrappedProcessDouble, self->doubleStandIns);
+}
+
+void HostGuard::setParameter (AEffect* effect, int index, float value)
+{
+    try
+    {
+        if (auto* self = of (effect))
+            self->wrappedSetParameter (effect, index, value);
+    }
+    catch (...)
+    {
+    }
+}
+
+float HostGuard::getParameter (AEffect* effect, int index)
+{
+    try
+    {
+        if (auto* self = of (effect))
+            return self->wrappedGetParameter (effect, index);
+    }
+    catch (...)
+    {
+    }
+    return 0.0f;
+}
+
+VstIntPtr HostGuard::passOn (int opcode, int index, VstIntPtr value, void* data, float option)
+{
+    return wrappedDispatcher (&effect, opcode, index, value, data, option);
+}
+
+VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* data, float option)
+{
+    switch (opcode)
+    {
+        case effClose:
+        {
+            const auto close = wrappedDispatcher;
+            auto& closing = effect;
+            // Calls that arrive while the wrapper closes, from its callbacks or from another thread, reach the
+            // wrapper itself, or miss the table and answer 0.
+            handBackEntryPoints();
+            guardTable().leave (closing);
+            delete this;
+            return close (&closing, opcode, index, value, data, option);
+        }
+
+        case effMainsChanged: return whileNoBlockRuns ([&] { return changeMains (value != 0); });
+
+        case effSetSampleRate: return whileNoBlockRuns ([&] { return setSampleRate (option); });
+
+        case effSetBlockSize:
+            // A block size is a hint, and the plug-in sets its memory aside by it.
+            return whileNoBlockRuns (
+                [&] { return passOn (opcode, index, std::min<VstIntPtr> (value, longestBlock), data, option); });
+
+        // Each of these writes its answer through the pointer, or reads its question from it.
+        case effEditGetRect:
+        case effEditOpen:
+        case effGetChunk:
+        case effGetInputProperties:
+        case effGetOutputProperties:
+        case effCanDo: return data != nullptr ? passOn (opcode, index, value, data, option) : 0;
+
+        case effSetSpeakerArrangement:
+        case effGetSpeakerArrangement:
+            return value != 0 && data != nullptr ? passOn (opcode, index, value, data, option) : 0;
+
+        default: return passOn (opcode, index, value, data, option);
+    }
+}
+
+/** Runs on the host's thread; the wrapper's suspend frees what a block uses, and its resume makes it anew. */
+VstIntPtr HostGuard::changeMains (bool resume)
+{
+    // Silent until the wrapper stands ready again; a resume that fails leaves it so.
+    mains = Mains::suspended;
+    state.fetch_or (silent);
+
+    if (! resume)
+        return passOn (effMainsChanged, 0, 0);
+
+    const auto result = passOn (effMainsChanged, 0, 1);
+    preparedSampleRate = sampleRate;
+    mains = Mains::resumed;
+    state.fetch_and (~(silent | failed));
+    return result;
+}
+
+VstIntPtr HostGuard::setSampleRate (float newSampleRate)
+{
+    sampleRate = newSampleRate;
+    const auto result = passOn (effSetSampleRate, 0, 0, nullptr, newSampleRate);
+
+    // Hosts that change the rate without a suspend expect it to hold from the next block on.
+    if (mains == Mains::resumed && newSampleRate != preparedSampleRate)
+    {
+        changeMains (false);
+        changeMains (true);
+    }
+
+    return result;
+}
+
+template <typename Change>
+VstIntPtr HostGuard::whileNoBlockRuns (Change change)
+{
+    const std::scoped_lock lock (changes);
+    state.fetch_or (changing, std::memory_order_acquire);
+
+    // A block takes a millisecond or so; the host's thread waits it out, and the next comes out silent.
+    while ((state.load (std::memory_order_acquire) & processing) != 0)
+        std::this_thread::yield();
+
+    struct Done
+    {
+        std::atomic<unsigned>& state;
+        ~Done() { state.fetch_and (~changing, std::memory_order_release); }
+    } done { state };
+
+    return change();
+}
+
+bool HostGuard::beginBlock()
+{
+    auto expected = state.load (std::memory_order_relaxed);
+
+    do
+    {
+        if (expected != 0)
+            return false;
+    } while (
+        ! state.compare_exchange_weak (expected, processing, std::memory_order_acquire, std::memory_order_relaxed));
+
+    return true;
+}
+
+void HostGuard::endBlock()
+{
+    state.fetch_and (~processing, std::memory_order_release);
 }
 
 template <typename Sample, typename Wrapped>
@@ -159,85 +303,117 @@ void HostGuard::process (Sample** inputs, Sample** outputs, int numSamples, Wrap
     if (outputs == nullptr || numSamples < 0)
         return;
 
-    // The wrapper has freed its channel lists by now; the block comes out silent and nothing inside moves.
-    if (mains == Mains::suspended)
+    const auto silence = [&]
     {
         for (int channel = 0; channel < effect.numOutputs; ++channel)
             if (outputs[channel] != nullptr)
                 std::fill_n (outputs[channel], numSamples, Sample {});
-        return;
-    }
-
-    if (restartDue.exchange (false))
-        restart();
-
-    if (auto* standingIn = standIns.replace (outputs, effect.numOutputs, numSamples))
-    {
-        wrapped (&effect, inputs, standingIn, numSamples);
-        standIns.copyBack (outputs, numSamples);
-    }
-    else
-    {
-        wrapped (&effect, inputs, outputs, numSamples);
-    }
-}
-
-/** What a host's suspend and resume would do, on the audio thread between two blocks, where nothing else runs. */
-void HostGuard::restart()
-{
-    wrappedDispatcher (&effect, effMainsChanged, 0, 0, nullptr, 0.0f);
-    wrappedDispatcher (&effect, effMainsChanged, 0, 1, nullptr, 0.0f);
-    preparedSampleRate = sampleRate.load();
-}
-
-template <typename Sample>
-Sample** HostGuard::StandIns<Sample>::replace (Sample** outputs, int numOutputs, int numSamples)
-{
-    const auto missingOrRepeated = [&] (int channel)
-    {
-        auto* const end = outputs + channel;
-        return outputs[channel] == nullptr || std::find (outputs, end, outputs[channel]) != end;
     };
 
-    bool needed = false;
+    if (! beginBlock())
+        return silence();
 
-    for (int channel = 0; channel < numOutputs; ++channel)
-        needed = needed || missingOrRepeated (channel);
-
-    if (! needed)
-        return nullptr;
-
-    reserve (numOutputs, numSamples);
-
-    for (int channel = 0; channel < numOutputs; ++channel)
+    try
     {
-        const auto index = static_cast<std::size_t> (channel);
-        standingIn[index] = missingOrRepeated (channel);
-        channels[index] =
-            standingIn[index] ? samples.data() + index * static_cast<std::size_t> (capacity) : outputs[channel];
+        // A block of 0 samples still reaches the wrapper, which hands the play head over with the first.
+        int offset = 0;
+
+        do
+        {
+            const auto length = std::min (longestBlock, numSamples - offset);
+            standIns.prepare (inputs, outputs, offset, length);
+            wrapped (&effect, standIns.inputs(), standIns.outputs(), length);
+            standIns.copyBack (outputs, offset, length);
+            offset += length;
+        } while (offset < numSamples);
+    }
+    catch (...)
+    {
+        // Whatever the wrapper holds may be half made; the blocks stay silent until the host resumes.
+        state.fetch_or (failed);
+        silence();
     }
 
-    return channels.data();
+    endBlock();
 }
 
 template <typename Sample>
-void HostGuard::StandIns<Sample>::copyBack (Sample** outputs, int numSamples) const
+void HostGuard::StandIns<Sample>::resize (int numInputs, int numOutputs)
+{
+    handedInputs.assign (static_cast<std::size_t> (std::max (numInputs, 0)), nullptr);
+    inputStandsIn.assign (handedInputs.size(), false);
+    handedOutputs.assign (static_cast<std::size_t> (std::max (numOutputs, 0)), nullptr);
+    outputStandsIn.assign (handedOutputs.size(), false);
+}
+
+template <typename Sample>
+void HostGuard::StandIns<Sample>::prepare (Sample** inputs, Sample** outputs, int offset, int numSamples)
+{
+    const auto numInputs = handedInputs.size(), numOutputs = handedOutputs.size();
+    const auto output = [&] (std::size_t channel) { return outputs[channel] + offset; };
+    bool needed = false;
+
+    // An output missing, or repeating an earlier one, would have the wrapper write two channels into one buffer.
+    for (std::size_t channel = 0; channel < numOutputs; ++channel)
+    {
+        auto* const* end = outputs + channel;
+        outputStandsIn[channel] = outputs[channel] == nullptr
+                                  || std::find (static_cast<Sample* const*> (outputs), end, outputs[channel]) != end;
+        needed = needed || outputStandsIn[channel];
+    }
+
+    // The wrapper copies each input to its output before it processes, so an input that another channel's output
+    // lies over would be read after it was written. Only the channel's own output may lie on it, exactly.
+    for (std::size_t channel = 0; channel < numInputs; ++channel)
+    {
+        auto* const input = inputs != nullptr ? inputs[channel] : nullptr;
+        bool overwritten = false;
+
+        for (std::size_t other = 0; other < numOutputs && input != nullptr; ++other)
+            overwritten = overwritten
+                          || (outputs[other] != nullptr && ! (other == channel && outputs[other] == input)
+                              && overlap (output (other), input + offset, numSamples));
+
+        inputStandsIn[channel] = input == nullptr || overwritten;
+        needed = needed || inputStandsIn[channel];
+    }
+
+    if (needed && numSamples > capacity)
+    {
+        capacity = numSamples;
+        samples.assign ((numInputs + numOutputs) * static_cast<std::size_t> (capacity), Sample {});
+    }
+
+    for (std::size_t channel = 0; channel < numInputs; ++channel)
+    {
+        if (! inputStandsIn[channel])
+        {
+            handedInputs[channel] = inputs[channel] + offset;
+            continue;
+        }
+
+        auto* const standIn = samples.data() + channel * static_cast<std::size_t> (capacity);
+
+        if (inputs != nullptr && inputs[channel] != nullptr)
+            std::copy_n (inputs[channel] + offset, numSamples, standIn);
+        else
+            std::fill_n (standIn, numSamples, Sample {});
+
+        handedInputs[channel] = standIn;
+    }
+
+    for (std::size_t channel = 0; channel < numOutputs; ++channel)
+        handedOutputs[channel] = outputStandsIn[channel]
+                                     ? samples.data() + (numInputs + channel) * static_cast<std::size_t> (capacity)
+                                     : output (channel);
+}
+
+template <typename Sample>
+void HostGuard::StandIns<Sample>::copyBack (Sample** outputs, int offset, int numSamples) const
 {
     // In channel order, so that of several channels in one buffer the last one stays, as the wrapper would leave it.
-    for (std::size_t channel = 0; channel < channels.size(); ++channel)
-        if (standingIn[channel] && outputs[channel] != nullptr)
-            std::copy_n (channels[channel], numSamples, outputs[channel]);
-}
-
-template <typename Sample>
-void HostGuard::StandIns<Sample>::reserve (int numOutputs, int numSamples)
-{
-    if (numSamples <= capacity && static_cast<int> (channels.size()) == numOutputs)
-        return;
-
-    capacity = std::max (capacity, numSamples);
-    samples.assign (static_cast<std::size_t> (numOutputs) * static_cast<std::size_t> (capacity), Sample {});
-    channels.assign (static_cast<std::size_t> (numOutputs), nullptr);
-    standingIn.assign (static_cast<std::size_t> (numOutputs), false);
+    for (std::size_t channel = 0; channel < handedOutputs.size(); ++channel)
+        if (outputStandsIn[channel] && outputs[channel] != nullptr)
+            std::copy_n (handedOutputs[channel], numSamples, outputs[channel] + offset);
 }
 } // namespace marvolen

@@ -1,5 +1,7 @@
 #include "gui/editor/PluginEditor.h"
 
+// The processor that JUCE's wrapper makes, once for each instance that a host creates.
+
 namespace marvolen
 {
 namespace
