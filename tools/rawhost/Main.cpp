@@ -517,9 +517,14 @@ private:
             }
 
             if (withNoise)
+            {
                 fillWithNoise (block, seed);
+            }
             else
-                block = { std::vector<float> (size), std::vector<float> (size) };
+            {
+                std::fill (block.left.begin(), block.left.end(), 0.0f);
+                std::fill (block.right.begin(), block.right.end(), 0.0f);
+            }
 
             plugin.process (block, 0, blockSize);
             notFinite += countNotFinite (block);
