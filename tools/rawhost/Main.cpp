@@ -711,7 +711,14 @@ void nullInputs (const std::vector<std::string>& files)
     auto input = readWav (files[1]);
     Audio renders;
 
-    for (const auto* missing : { "both", "right", "left" })
+    enum class Missing
+    {
+        list,
+        right,
+        left
+    };
+
+    for (const auto missing : { Missing::list, Missing::right, Missing::left })
     {
         Instance plugin (library);
         plugin.resume (usualRate, announcedBlock);
@@ -719,11 +726,10 @@ void nullInputs (const std::vector<std::string>& files)
 
         for (std::size_t at = 0; at < input.size(); at += announcedBlock)
         {
-            const std::string which = missing;
-            float* inputs[] = { which == "left" ? nullptr : input.left.data() + at,
-                                which == "right" ? nullptr : input.right.data() + at };
+            float* inputs[] = { missing == Missing::left ? nullptr : input.left.data() + at,
+                                missing == Missing::right ? nullptr : input.right.data() + at };
             float* outputs[] = { output.left.data() + at, output.right.data() + at };
-            plugin.processChannels (which == "both" ? nullptr : inputs, outputs,
+            plugin.processChannels (missing == Missing::list ? nullptr : inputs, outputs,
                                     static_cast<int> (std::min<std::size_t> (announcedBlock, input.size() - at)));
         }
 
