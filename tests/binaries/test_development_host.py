@@ -35,6 +35,8 @@ class DevelopmentHost(TestCase):
                 (["render", binary.plugin, text, output], "is not a mono or stereo WAV"),
                 (["render", binary.plugin, short, output], "is cut short"),
                 (["render", binary.plugin, self.input, text / "out.wav"], "cannot write"),
+                (["render", binary.plugin, self.input, missing / "out.wav"], "folder .*missing does not exist"),
+                (["render", binary.plugin, self.input, self.folder], "it is a folder"),
                 (render + ["--preset", missing], "cannot open"),
                 (render + ["--preset", text], "is not a Marvolen preset"),
                 (render + ["--chunk", text], "is not a Marvolen state chunk"),
@@ -51,3 +53,4 @@ class DevelopmentHost(TestCase):
                     self.assertEqual(result.returncode, 1)
                     self.assertRegex(result.stderr, rf"\Amarvolen-host: .*{complaint}.*\n\Z")
                     self.assertEqual(output.read_text(), "precious")
+                    self.assertFalse(missing.exists())

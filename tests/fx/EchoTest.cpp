@@ -324,6 +324,27 @@ TEST (MultiTapEffect, SilenceComesOutOfTheDryLowPassAsZerosFromTheNextBlockOn)
         std::ranges::all_of (Samples (output.right).subspan (4864), [] (float sample) { return sample == 0.0f; }));
 }
 
+TEST (MultiTapEffect, PlaysNothingOfTheOldSignalOnceSwitchedOffAndOn)
+{
+    for (const float panned : { 0.0f, 1.0f })
+    {
+        // The twin hears silence where the other hears noise; nothing else that they hold depends on the signal.
+        EffectRig heard (FxType::multiTap, { 0, 1, 1, 1, 1, 0, panned }, 48000.0f);
+        EffectRig twin (FxType::multiTap, { 0, 1, 1, 1, 1, 0, panned }, 48000.0f);
+        heard.play (noise (48000, 0.5f));
+        twin.settle (1.0);
+
+        // What a slot does when it is switched off: it empties the effect once, and plays it no more until it is on.
+        heard->clearNow();
+        twin->clearNow();
+        const auto output = heard.play (silence (5 * 48000));
+        EXPECT_EQ (maxDifference (output, twin.play (silence (5 * 48000))), 0.0f) << panned;
+
+        // All that silence brings out is the offset that keeps the damping clear of denormals.
+        EXPECT_LT (std::max (peak (output.left), peak (output.right)), 1e-20f) << panned;
+    }
+}
+
 TEST (MultiTapEffect, LowPassesTheDrySignalEvenAtLevelZero)
 {
     const auto output = EffectRig (FxType::multiTap, {}, 48000.0f).play (sine (4800, 12000.0, 48000.0, 1.0f));

@@ -16,10 +16,12 @@ namespace
 {
 constexpr double usualSampleRate = 48000.0;
 
+/** A folder that does not exist is more likely a mistake in the path than a wish for a new one. */
 void save (const juce::File& file, const juce::MemoryBlock& bytes)
 {
-    if (! replaceFile (file, { bytes.begin(), bytes.getSize() }))
-        fail ("cannot write " + file.getFullPathName());
+    if (const auto written = replaceFile (file, { bytes.begin(), bytes.getSize() }, MissingFolders::refuse);
+        written.failed())
+        fail ("cannot write " + file.getFullPathName() + ": " + written.getErrorMessage());
 }
 
 // A plug-in ignores a state that it cannot read, and has no way to say so; so the host looks first.

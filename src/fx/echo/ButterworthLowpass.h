@@ -21,8 +21,11 @@ public:
         b0 = 1.0f / (1.0f + inverseQ * n + n * n);
         a1 = b0 * 2.0f * (1.0f - n * n);
         a2 = b0 * (1.0f - inverseQ * n + n * n);
-        s1 = s2 = Stereo {};
+        clear();
     }
+
+    /** Forgets the signal, and keeps the tuning. */
+    void clear() { s1 = s2 = Stereo {}; }
 
     Stereo process (Stereo input)
     {

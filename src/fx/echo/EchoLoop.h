@@ -111,6 +111,8 @@ public:
         return lastOutput;
     }
 
+    void clear() { lastInput = lastOutput = Stereo {}; }
+
 private:
     Stereo lastInput {}, lastOutput {};
 };

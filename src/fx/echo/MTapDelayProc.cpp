@@ -119,7 +119,9 @@ void ZuFxLib_MTapDelayProc::clearNow()
         line->interpolators = Lanes {};
     }
 
-    // The damping filters the taps' sum on its way out, so what it holds is the last of the old tail.
+    // Each filter on the way in, round the loop and out holds the last of the old signal.
+    inputLowpass.clear();
+    dcBlocker.clear();
     dampingState = Stereo {};
 }
 
