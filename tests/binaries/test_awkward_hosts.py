@@ -205,7 +205,8 @@ class AwkwardHosts(TestCase):
                 self.assertEqual(not_finite, 0)
 
             with self.subTest(binary.name, scenario="rates set while another thread processes"):
-                self.assertEqual(result("rate-race")[0].splitlines()[-1], f"wrong rates: 0 of {RATE_CHANGES}")
+                text = result("rate-race")[0]
+                self.assertEqual(text.splitlines()[-1], f"wrong rates: 0 of {RATE_CHANGES}", text)
 
             for scenario, cases in [("aliased-outputs", [("crossed", "plain"), ("left into the right input", "plain")]),
                                     ("null-inputs", [("no list", "silence"), ("no right", "left only"),

@@ -469,18 +469,21 @@ public:
             std::this_thread::yield();
     }
 
-    /** Returns once the thread has processed this many more blocks and waits. */
+    /** Returns once the thread has processed this many more blocks and waits. Only the count passes to the thread
+        here: it takes up nothing else that this one did before, so that a sanitizer sees the plug-in's own calls
+        unordered where the plug-in leaves them so. */
     void holdAfter (std::size_t blocks)
     {
-        holdAt = processed.load() + blocks;
+        holdAt.store (processed + blocks, std::memory_order_relaxed);
         while (! held)
             std::this_thread::yield();
     }
 
-    /** Returns once the thread has gone on. */
+    /** Returns once the thread has gone on, after all that this one did meanwhile. */
     void release()
     {
-        holdAt = never;
+        holdAt.store (never, std::memory_order_relaxed);
+        ++releases;
         while (held)
             std::this_thread::yield();
     }
@@ -507,10 +510,11 @@ private:
 
         while (! ending)
         {
-            if (processed >= holdAt)
+            if (processed >= holdAt.load (std::memory_order_relaxed))
             {
+                const auto released = releases.load();
                 held = true;
-                while (processed >= holdAt)
+                while (releases == released)
                     std::this_thread::yield();
                 held = false;
                 continue;
@@ -536,7 +540,7 @@ private:
     const int blockSize;
     const bool withNoise;
     std::atomic<bool> ending { false }, held { false };
-    std::atomic<std::size_t> processed { 0 }, notFinite { 0 }, holdAt { never };
+    std::atomic<std::size_t> processed { 0 }, notFinite { 0 }, holdAt { never }, releases { 0 };
     std::thread thread;
 };
 
@@ -621,8 +625,8 @@ long echoDelay (Instance& plugin, double sampleRate, long length)
 
 /** Blocks of one sample on one thread without pause, while this one sets the rate, 96 and 48 kHz in turn, as many
     times as asked, after the given NAME=VALUE settings. After each change the audio thread processes 16 blocks more,
-    then waits while this one finds the echo of a click. A change of rate restarts the delay time's glide from 0, and
-    a free delay time lasts as long in seconds at every rate: the echo is compared with one found as long after a
+    then waits while this one finds the echo of a click. A change of rate restarts the delay time's glide from 0,
+   and a free delay time lasts as long in seconds at every rate: the echo is compared with one found as long after a
     restart at 48 kHz. Says how many changes left the plug-in at another rate. */
 void rateRace (const std::vector<std::string>& files)
 {
@@ -654,17 +658,17 @@ void rateRace (const std::vector<std::string>& files)
 
     for (int round = 0; round < rounds; ++round)
     {
-        const auto rate = round % 2 == 0 ? highRate : usualRate;
+        const auto rate = round % 2 == 0 ? highRate : usualRate, otherRate = round % 2 == 0 ? usualRate : highRate;
         audio.letRun (blocksAfterChange);
         // Straight to the plug-in: the transport that the audio thread reads stays as it is.
         plugin.dispatch (opcode::setSampleRate, 0, 0, nullptr, static_cast<float> (rate));
         audio.holdAfter (blocksAfterChange);
 
-        // The other rate would make it half or twice as long.
-        const auto expected = std::lround (echoSeconds * rate);
+        // The other rate would make it half or twice as long. A late hold lets the glide lengthen it a little.
+        const auto expected = std::lround (echoSeconds * rate), atTheOtherRate = std::lround (echoSeconds * otherRate);
         const auto measured = echoDelay (plugin, rate, expected * 5 / 2);
 
-        if (std::labs (measured - expected) > expected / 10 && ++wrong <= 5)
+        if ((measured == 0 || std::labs (measured - atTheOtherRate) < std::labs (measured - expected)) && ++wrong <= 5)
             std::cout << "set to " << rate << " Hz, the echo came after " << measured << " samples instead of "
                       << expected << '\n';
 
