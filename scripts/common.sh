@@ -1,13 +1,14 @@
 # Shared by the scripts beside it.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-step() { printf '\n== %s (%d s)\n' "$*" "$SECONDS"; }
+# A step's heading, and how long the script has been running when it begins.
+step() { printf '\n== %s (%d s since the start)\n' "$*" "$SECONDS"; }
 
 # Usage: build_preset PRESET [TARGET...]     without targets, builds everything
 build_preset() {
     local preset=$1
     shift
-    step "Building $preset"
+    step "Building $preset${*:+: $*}"
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     ninja -C "$root/build/$preset" --quiet "$@"
 }

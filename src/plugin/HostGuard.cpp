@@ -62,6 +62,11 @@ private:
     std::atomic<std::size_t> inUse { 0 };
 };
 
+/** The guard whose block, or change, this thread is inside: a change asked for from within one would wait for
+    itself. */
+thread_local const HostGuard* blockOfThisThread = nullptr;
+thread_local const HostGuard* changeOfThisThread = nullptr;
+
 GuardTable& guardTable()
 {
     static GuardTable table;
@@ -194,8 +199,15 @@ VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* dat
         {
             const auto close = wrappedDispatcher;
             auto& closing = effect;
-            // Calls that arrive while the wrapper closes, from its callbacks or from another thread, reach the
-            // wrapper itself, or miss the table and answer 0.
+            // The block in flight ends first, and any that comes from now on is silent. Calls that arrive while the
+            // wrapper closes, from its callbacks or from another thread, reach the wrapper itself, or miss the table
+            // and answer 0.
+            whileNoBlockRuns (
+                [this]
+                {
+                    state.fetch_or (silent);
+                    return 0;
+                });
             handBackEntryPoints();
             guardTable().leave (closing);
             delete this;
@@ -249,8 +261,11 @@ VstIntPtr HostGuard::setSampleRate (float newSampleRate)
     sampleRate = newSampleRate;
     const auto result = passOn (effSetSampleRate, 0, 0, nullptr, newSampleRate);
 
-    // Hosts that change the rate without a suspend expect it to hold from the next block on.
-    if (mains == Mains::resumed && newSampleRate != preparedSampleRate)
+    // Hosts that change the rate without a suspend expect it to hold from the next block on, whether they resumed the
+    // wrapper or it resumed by itself with their first block.
+    const bool running = mains == Mains::resumed || (mains == Mains::unknown && (state.load() & started) != 0);
+
+    if (running && newSampleRate != preparedSampleRate)
     {
         changeMains (false);
         changeMains (true);
@@ -262,6 +277,14 @@ VstIntPtr HostGuard::setSampleRate (float newSampleRate)
 template <typename Change>
 VstIntPtr HostGuard::whileNoBlockRuns (Change change)
 {
+    // From within a block the change would pull the wrapper out from under it, and is refused. Within a change, as
+    // from a host callback during a resume, it is part of that change.
+    if (blockOfThisThread == this)
+        return 0;
+
+    if (changeOfThisThread == this)
+        return change();
+
     const std::scoped_lock lock (changes);
     state.fetch_or (changing, std::memory_order_acquire);
 
@@ -272,9 +295,14 @@ VstIntPtr HostGuard::whileNoBlockRuns (Change change)
     struct Done
     {
         std::atomic<unsigned>& state;
-        ~Done() { state.fetch_and (~changing, std::memory_order_release); }
+        ~Done()
+        {
+            changeOfThisThread = nullptr;
+            state.fetch_and (~changing, std::memory_order_release);
+        }
     } done { state };
 
+    changeOfThisThread = this;
     return change();
 }
 
@@ -284,16 +312,18 @@ bool HostGuard::beginBlock()
 
     do
     {
-        if (expected != 0)
+        if ((expected & blocking) != 0)
             return false;
-    } while (
-        ! state.compare_exchange_weak (expected, processing, std::memory_order_acquire, std::memory_order_relaxed));
+    } while (! state.compare_exchange_weak (expected, expected | processing | started, std::memory_order_acquire,
+                                            std::memory_order_relaxed));
 
+    blockOfThisThread = this;
     return true;
 }
 
 void HostGuard::endBlock()
 {
+    blockOfThisThread = nullptr;
     state.fetch_and (~processing, std::memory_order_release);
 }
 
@@ -313,6 +343,8 @@ void HostGuard::process (Sample** inputs, Sample** outputs, int numSamples, Wrap
     if (! beginBlock())
         return silence();
 
+    bool insideWrapper = false;
+
     try
     {
         // A block of 0 samples still reaches the wrapper, which hands the play head over with the first.
@@ -322,15 +354,20 @@ void HostGuard::process (Sample** inputs, Sample** outputs, int numSamples, Wrap
         {
             const auto length = std::min (longestBlock, numSamples - offset);
             standIns.prepare (inputs, outputs, offset, length);
+            insideWrapper = true;
             wrapped (&effect, standIns.inputs(), standIns.outputs(), length);
+            insideWrapper = false;
             standIns.copyBack (outputs, offset, length);
             offset += length;
         } while (offset < numSamples);
     }
     catch (...)
     {
-        // Whatever the wrapper holds may be half made; the blocks stay silent until the host resumes.
-        state.fetch_or (failed);
+        // Whatever the wrapper holds may be half made; the blocks stay silent until the host resumes. Stand-ins
+        // that could not be made cost only this block.
+        if (insideWrapper)
+            state.fetch_or (failed);
+
         silence();
     }
 
@@ -378,9 +415,11 @@ void HostGuard::StandIns<Sample>::prepare (Sample** inputs, Sample** outputs, in
         needed = needed || inputStandsIn[channel];
     }
 
-    if (needed && numSamples > capacity)
+    // A block of 0 samples gets stand-ins that are there too: for a null one, the wrapper would make its own and keep
+    // them, at the length of the block size announced.
+    if (needed && std::max (numSamples, 1) > capacity)
     {
-        capacity = numSamples;
+        capacity = std::max (numSamples, 1);
         samples.assign ((numInputs + numOutputs) * static_cast<std::size_t> (capacity), Sample {});
     }
 

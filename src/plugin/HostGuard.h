@@ -59,8 +59,10 @@ private:
 
     // The host's threads and the audio thread meet in `state`. A block runs only while no change does, and a change
     // waits for the block in flight, on the host's thread: the audio thread never waits. A block that arrives while
-    // a change runs, or while suspended, comes out silent.
-    static constexpr unsigned processing = 1, changing = 2, silent = 4, failed = 8;
+    // a change runs, or while suspended, comes out silent. `started` says that a block has run, so that the wrapper
+    // has resumed, by itself if the host never did.
+    static constexpr unsigned processing = 1, changing = 2, silent = 4, failed = 8, started = 16;
+    static constexpr unsigned blocking = processing | changing | silent | failed;
 
     /** False when the block must come out silent. */
     bool beginBlock();

@@ -1,6 +1,18 @@
 """Our own host: its options reach the plug-in, and a mistake costs one line and no file."""
 
+import struct
+
 from harness import LINUX, RATE, WIN64, TestCase, click, onsets, run, settings, write_wav
+
+
+def write_packed(path, frames, code, tag, channels=2):
+    """A WAV file of frames packed by the struct code, in its format tag (1 for integers, 3 for floats)."""
+    data = b"".join(struct.pack(f"<{channels}{code}", *frame) for frame in frames)
+    frame_size = len(data) // len(frames)
+    header = struct.pack("<4sI8sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVEfmt ", 16, tag, channels, RATE,
+                         RATE * frame_size, frame_size, 8 * frame_size // channels, b"data", len(data))
+    path.write_bytes(header + data)
+    return path
 
 
 class DevelopmentHost(TestCase):
@@ -18,11 +30,21 @@ class DevelopmentHost(TestCase):
         self.assertEqual(len(right), 5 * 2 * RATE)
         self.assertEqual([round(time, 2) for time in onsets(right[::2])], [3.0, 3.6])
 
+    def test_integers_are_read_as_the_floats_they_stand_for(self):
+        steps = [round(32767 * sample) for sample in click(3.5, at=3)]
+        integers = write_packed(self.folder / "integers.wav", [(step, -step) for step in steps], "h", 1)
+        left, right = [step / 32768 for step in steps], [-step / 32768 for step in steps]
+        floats = write_wav(self.folder / "floats.wav", left, right)
+        self.assertEqual(LINUX.render(integers), LINUX.render(floats))
+
     def test_a_mistake_gets_one_line_and_overwrites_nothing(self):
         output, text, short, missing = (self.folder / name for name in ("out.wav", "text", "short.wav", "missing"))
         output.write_text("precious")
         text.write_text("<MARVOLEN")
         short.write_bytes(self.input.read_bytes()[:1000])
+        doubles = write_packed(self.folder / "doubles.wav", [(0.0, 0.0)] * RATE, "d", 3)
+        halves = write_packed(self.folder / "halves.wav", [(0.5,)] * RATE, "e", 3, channels=1)
+        readable = "; the host reads 8-, 16-, 24- or 32-bit integers or 32-bit floats, in 1 or 2 channels at 8 to"
 
         for binary in (LINUX, WIN64):
             render = ["render", binary.plugin, self.input, output]
@@ -32,7 +54,9 @@ class DevelopmentHost(TestCase):
                 (["render", missing, self.input, output], "cannot open"),
                 (["render", text, self.input, output], "is not a library"),
                 (["render", binary.plugin, missing, output], "cannot open"),
-                (["render", binary.plugin, text, output], "is not a mono or stereo WAV"),
+                (["render", binary.plugin, text, output], "is not a WAV file"),
+                (["render", binary.plugin, doubles, output], f"holds 64-bit floats in 2 channels at 48 kHz{readable}"),
+                (["render", binary.plugin, halves, output], f"holds 16-bit floats in 1 channel at 48 kHz{readable}"),
                 (["render", binary.plugin, short, output], "is cut short"),
                 (["render", binary.plugin, self.input, text / "out.wav"], "cannot write"),
                 (["render", binary.plugin, self.input, missing / "out.wav"], "folder .*missing does not exist"),

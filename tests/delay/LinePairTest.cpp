@@ -18,11 +18,11 @@ TEST (LinePair, ReadsExactlyAsTwoPlainRingsDoAcrossWrapsAndClears)
         ring.resize (64);
 
     const auto input = noise (3000);
-    const auto wobble = noise (3000, 9.5f, 2);
+    const auto wobble = noise (3000, 9.0f, 2);
 
     for (int i = 0; i < input.size(); ++i)
     {
-        const Stereo delays { 10.5f + wobble.left[i], 10.5f + wobble.right[i] };
+        const Stereo delays { 11.0f + wobble.left[i], 11.0f + wobble.right[i] };
         const Stereo frame { input.left[i], input.right[i] };
 
         heads.moveTo (delays);
@@ -40,6 +40,30 @@ TEST (LinePair, ReadsExactlyAsTwoPlainRingsDoAcrossWrapsAndClears)
             pair.clear();
             rings[0].clear();
             rings[1].clear();
+        }
+    }
+}
+
+TEST (LinePair, ReadsTwoFramesBackAtTheLeastAsAWholeDelayIsReadFromTheFrameBeforeIt)
+{
+    LinePair pair;
+    pair.prepare (100.0f, 0.03f);
+    const auto input = noise (40);
+
+    // A whole frame, and less than one.
+    for (const Lanes delays : { allLanes (1.0f), allLanes (0.25f), allLanes (0.0f) })
+    {
+        ReadHeads heads;
+        heads.moveTo (delays);
+        pair.clear();
+
+        for (int i = 0; i < input.size(); ++i)
+        {
+            const Stereo taps = pair.read (heads);
+            const Stereo twoBack = i < 2 ? Stereo {} : Stereo { input.left[i - 2], input.right[i - 2] };
+            ASSERT_EQ (taps[0], twoBack[0]) << delays[0] << " at " << i;
+            ASSERT_EQ (taps[1], twoBack[1]) << delays[0] << " at " << i;
+            pair.write (Stereo { input.left[i], input.right[i] });
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "delay/LofiDelayUnit.h"
 #include "delay/MTapDelayUnit.h"
 #include "delay/PmDelayUnit.h"
+#include "delay/VowelFilter.h"
 #include "support/SyncKnob.h"
 
 #include <cmath>
@@ -16,6 +17,8 @@ namespace
 {
 constexpr int blockSize = 128;
 constexpr double glideSeconds = 3.0;
+// From either side a glide ends on the same time, so the echo comes where it came from below.
+constexpr double fromAboveTolerance = 1.0e-3;
 
 /** A time that a mode's settings give, worked out from its curve or its note value in double precision. */
 struct DelaySetting
@@ -134,6 +137,33 @@ Played playAfterGlide (const Mode& mode, float rate, const std::vector<DelaySett
     return { play (std::move (audio)), input };
 }
 
+/** How many samples the formant mode's vowels delay the blip, measured on a vowel filter alone that has been running
+    as long as the unit's before it. */
+double vowelDelay (float rate, std::size_t numGlides)
+{
+    VowelFilter vowels;
+    vowels.setSampleRate (rate);
+    const auto filter = [&] (Audio audio)
+    {
+        return render (std::move (audio), blockSize,
+                       [&] (StereoBlock block)
+                       {
+                           vowels.beginBlock ({}, block.numSamples);
+
+                           for (int i = 0; i < block.numSamples; ++i)
+                               block.left[i] = vowels.process (block.left[i]);
+                       });
+    };
+
+    for (std::size_t glide = 0; glide < numGlides; ++glide)
+        filter (silence (static_cast<int> (glideSeconds * rate)));
+
+    const auto input = blip (rate);
+    auto audio = silence (static_cast<int> (0.1 * rate));
+    std::ranges::copy (input, audio.left.begin());
+    return lagOf (input, filter (std::move (audio)).left, 0.0, 50);
+}
+
 /** A time, and one from which it is reached from above. */
 struct Approach
 {
@@ -178,20 +208,20 @@ TEST (EveryDelayModeTime, GlidesToExactlyTheTimeSetFromBelowAndAboveAtEveryRate)
                 SCOPED_TRACE (testing::Message() << mode.name << ", " << rate << " Hz, " << kind << ' ' << time.seconds
                                                  << " s from " << (fromAbove ? "above" : "below"));
 
+                // Where a mode delays every echo alike, each echo comes that much later.
+                const double stageDelay = mode.delaysEveryEcho ? vowelDelay (rate, times.size()) : 0.0;
+
                 for (int side = 0; side < 2; ++side)
                 {
                     const auto& samples = side == 0 ? output.left : output.right;
                     const double first = lagOf (input, samples, lag, searchRadius (lag));
-
-                    // Where a mode delays every echo alike, the glide must end at the same time from either side,
-                    // and the repeats keep the time.
-                    const double stageDelay = mode.delaysEveryEcho ? first - lag : 0.0;
-
-                    if (! fromAbove)
-                        firstFromBelow[side] = first;
-
                     EXPECT_NEAR (first - stageDelay, lag, 0.25);
-                    EXPECT_NEAR (first, firstFromBelow[side], fromAbove ? 0.25 : 0.0);
+
+                    // The glide ends at the same time from either side.
+                    if (fromAbove)
+                        EXPECT_NEAR (first, firstFromBelow[side], fromAboveTolerance);
+                    else
+                        firstFromBelow[side] = first;
 
                     if (repeats > 1)
                     {

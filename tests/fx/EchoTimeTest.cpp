@@ -190,10 +190,14 @@ TEST_P (HalfRateTone, StaysBelowAMillionthThroughTenMinutesOfASineAtAWholeSample
     // A quarter at 120 bpm, 24000 samples at 48 kHz; the chorus at Mod 0 reads 672 samples back at 96 kHz.
     const bool isChorus = GetParam() == FxType::chorus;
     const float rate = isChorus ? 96000.0f : 48000.0f;
-    // The envelope delay's second knob bends the time with the level, so there it stays at 0.
+    // The envelope delay's second knob bends the time with the level, so there it stays at 0. The delay's and the
+    // reverse delay's third knob is their damping, a trapezoidal low-pass whose zero at half the rate would hide the
+    // tone, so it stays off. The multi-tap effect's echo always passes such a low-pass.
     const float secondKnob = GetParam() == FxType::envelopeDelay ? 0.0f : 0.5f;
-    const FxControls controls =
-        isChorus ? FxControls { 0.3f, 0, 0.5f, 0, 0.5f, 1 } : FxControls { syncKnob (6), secondKnob, 0.5f, 0.5f, 1, 1 };
+    const bool thirdKnobDamps = GetParam() == FxType::delay || GetParam() == FxType::reverseDelay;
+    const FxControls controls = isChorus
+                                    ? FxControls { 0.3f, 0, 0.5f, 0, 0.5f, 1 }
+                                    : FxControls { syncKnob (6), secondKnob, thirdKnobDamps ? 0.0f : 0.5f, 0.5f, 1, 1 };
     EffectRig rig (GetParam(), controls, rate, 512);
     rig->setBpm (120.0f);
 

@@ -4,8 +4,89 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <optional>
+
 namespace marvolen::host
 {
+namespace
+{
+/** What a WAV file's format chunk says of its samples. */
+struct WavFormat
+{
+    int tag = 0; // 1 for integers and 3 for floats, also where an extensible chunk names them
+    int channels = 0;
+    int bits = 0;
+    double sampleRate = 0.0;
+};
+
+int chunkName (const char* name)
+{
+    return static_cast<int> (juce::ByteOrder::littleEndianInt (name));
+}
+
+/** The format chunk, or nothing where the file is not a WAV file. */
+std::optional<WavFormat> readWavFormat (juce::InputStream& stream)
+{
+    constexpr int extensible = 0xfffe;
+    const int riff = stream.readInt();
+    stream.readInt();
+
+    if ((riff != chunkName ("RIFF") && riff != chunkName ("RF64")) || stream.readInt() != chunkName ("WAVE"))
+        return {};
+
+    while (! stream.isExhausted())
+    {
+        const int name = stream.readInt();
+        const auto size = static_cast<juce::uint32> (stream.readInt());
+        const juce::int64 next = stream.getPosition() + size + (size & 1);
+
+        if (name == chunkName ("fmt ") && size >= 16)
+        {
+            WavFormat format;
+            format.tag = static_cast<juce::uint16> (stream.readShort());
+            format.channels = static_cast<juce::uint16> (stream.readShort());
+            format.sampleRate = static_cast<juce::uint32> (stream.readInt());
+            stream.skipNextBytes (6);
+            format.bits = static_cast<juce::uint16> (stream.readShort());
+
+            // The sub-format's first two bytes are the tag it stands for.
+            if (format.tag == extensible && size >= 40)
+            {
+                stream.skipNextBytes (8);
+                format.tag = static_cast<juce::uint16> (stream.readShort());
+            }
+
+            return format;
+        }
+
+        if (! stream.setPosition (next))
+            return {};
+    }
+
+    return {};
+}
+
+/** What JUCE's reader turns into the right values: it misreads other sizes, and 16-bit floats as integers. */
+bool isReadable (const WavFormat& format)
+{
+    const bool integers =
+        format.tag == 1 && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+    const bool floats = format.tag == 3 && format.bits == 32;
+    return (integers || floats) && (format.channels == 1 || format.channels == 2) && format.sampleRate >= 8000.0
+           && format.sampleRate <= 384000.0;
+}
+
+juce::String describe (const WavFormat& format)
+{
+    const juce::String bits (format.bits);
+    const auto samples = format.tag == 1   ? bits + "-bit integers"
+                         : format.tag == 3 ? bits + "-bit floats"
+                                           : bits + "-bit samples of format " + juce::String (format.tag);
+    return samples + " in " + juce::String (format.channels) + (format.channels == 1 ? " channel" : " channels")
+           + " at " + juce::String (format.sampleRate / 1000.0) + " kHz";
+}
+} // namespace
+
 Recording readWav (const juce::File& file)
 {
     constexpr juce::int64 longestInput = 1 << 27;
@@ -15,11 +96,18 @@ Recording readWav (const juce::File& file)
     if (stream == nullptr)
         fail ("cannot open " + name);
 
-    const std::unique_ptr<juce::AudioFormatReader> reader (
-        juce::WavAudioFormat().createReaderFor (stream.release(), true));
+    const auto format = readWavFormat (*stream);
 
-    if (reader == nullptr || reader->numChannels > 2 || reader->sampleRate < 8000.0 || reader->sampleRate > 384000.0)
-        fail (name + " is not a mono or stereo WAV file of 8 to 384 kHz");
+    if (! format || ! stream->setPosition (0))
+        fail (name + " is not a WAV file");
+
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        isReadable (*format) ? juce::WavAudioFormat().createReaderFor (stream.release(), true) : nullptr);
+
+    if (reader == nullptr)
+        fail (
+            name + " holds " + describe (*format)
+            + "; the host reads 8-, 16-, 24- or 32-bit integers or 32-bit floats, in 1 or 2 channels at 8 to 384 kHz");
 
     const auto length = reader->lengthInSamples;
 

@@ -7,10 +7,12 @@ namespace marvolen
 /** Where four allpass reads stand, as an AllpassDelay in each lane, and what they remember. */
 struct ReadHeads
 {
+    /** Not below shortestDelay, which the modes' own limits keep well clear of. */
     void moveTo (Lanes delayInSamples)
     {
-        const IntLanes below = toInts (delayInSamples);
-        const Lanes belowCoefficient = 1.0f - (delayInSamples - toFloats (below));
+        const Lanes delay = _mm_max_ps (delayInSamples, allLanes (shortestDelay));
+        const IntLanes below = toInts (delay);
+        const Lanes belowCoefficient = 1.0f - (delay - toFloats (below));
 
         // A whole delay is read as the sample before it at a coefficient of 0, which gives that very sample and
         // keeps nothing of the state, as allpassReadStep does, at no cost to the read itself.
@@ -20,6 +22,9 @@ struct ReadHeads
     }
 
     void reset() { state = Lanes {}; }
+
+    // A whole delay is read from the frame before it, and LinePair must find that frame one frame back at least.
+    static constexpr float shortestDelay = 2.0f;
 
     IntLanes whole {};
     Lanes coefficient {};

@@ -361,10 +361,10 @@ TEST_F (ModSlots, TheTypeMenusShowASymmetricDownwardChevronAtEveryWidth)
     {
         setEditorWidth (width);
 
-        for (auto* menu : findAll<juce::ComboBox> (*editor))
+        for (const char* id : { "mod_typemenu1", "mod_typemenu2", "fxslot1_fxtype", "fxslot2_fxtype" })
         {
-            if (dynamic_cast<ZuCLAF_FlatMenu*> (&menu->getLookAndFeel()) == nullptr)
-                continue;
+            auto* menu = &find<juce::ComboBox> (id);
+            ASSERT_NE (dynamic_cast<ZuCLAF_FlatMenu*> (&menu->getLookAndFeel()), nullptr) << id;
 
             const auto arrowColour = menu->findColour (juce::ComboBox::arrowColourId);
             const auto background = menu->findColour (juce::ComboBox::backgroundColourId);
