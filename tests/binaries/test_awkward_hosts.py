@@ -3,6 +3,7 @@ the plug-in: each on every binary that it concerns, within a time limit, leaving
 development host renders."""
 
 import math
+import re
 import shutil
 import subprocess
 import time
@@ -17,11 +18,40 @@ RAW_HOSTS = {
 }
 TIME_LIMIT = 60
 HIGH_RATE = 96000
+SUSPENDS = 5000
+RATE_CHANGES = 4000
+NULL_QUESTIONS = ("editor-bounds", "editor-open", "chunk", "input-properties", "output-properties",
+                  "speakers-without-output", "speakers-without-input", "can-do")
+ORDINARY_BLOCK = 512
+ABSURD_BLOCKS = (2 ** 30, 2 ** 31 - 1, 2 ** 27)
+# Twice what an instance holds by the benchmark's figure, 33 MiB: a stand-in or two for a long block fits in it many
+# times, a buffer for the block size announced does not.
+MEMORY_MARGIN = 64
 
 
 def without_crash_dialog(variables):
     """A crash ends the process at once, rather than waiting on a debugger that nobody sees."""
     return variables | {"WINEDLLOVERRIDES": variables["WINEDLLOVERRIDES"] + ";winedbg.exe="}
+
+
+def parameter_name(identifier):
+    """The name that the plug-in gives the parameter with this ID."""
+    return next(row[2] for row in LINUX.info()[1] if row[1] == identifier)
+
+
+def error_energies(actual, expected):
+    """For each channel, the energy of the difference over that of the expected audio, or alone where that is
+    silent."""
+    return [sum((a - b) ** 2 for a, b in zip(got, wanted)) / (sum(b * b for b in wanted) or 1.0)
+            for got, wanted in zip(actual, expected)]
+
+
+def figures(pattern, text):
+    """The whole numbers in the raw host's report, which must match the pattern."""
+    match = re.fullmatch(pattern, text)
+    if match is None:
+        raise AssertionError(f"{text!r} does not match {pattern!r}")
+    return [int(group) for group in match.groups()]
 
 
 def chunk(tag, wet):
@@ -119,8 +149,8 @@ class AwkwardHosts(TestCase):
                 audio = read_wav(result("rate-while-resumed")[1])
                 # What is left of the silence processed before the change lies below 1e-20.
                 self.assert_same_audio(audio, at_high_rate, tolerance=1e-20)
-                # A free delay time is the same in seconds at every rate (to within the few samples that its glide
-                # stops short of the time set, at either rate).
+                # A free delay time lasts as long in seconds at every rate, and its glide lands on it exactly; the
+                # millisecond allows for where each rate's samples fall on the onsets.
                 first, echo = onsets(audio[0], rate=HIGH_RATE)[:2]
                 expected_first, expected_echo = onsets(late[0])[:2]
                 self.assertAlmostEqual(echo - first, expected_echo - expected_first, delta=0.001)
@@ -130,6 +160,80 @@ class AwkwardHosts(TestCase):
                                  "speakers without room: 0 0 0, left alone: 1\n"
                                  "speakers: 1, in 2 of 1, out 2 of 1\n"
                                  "after chunk: 0.800000\nafter chunk: 0.100000\n")
+
+        self.assertEqual(screen_pixels(), screen, "a window was left")
+
+    def test_every_binary_survives_racing_threads_overlapping_and_missing_buffers_absurd_sizes_and_late_calls(self):
+        screen = screen_pixels()
+        left, right = read_wav(self.input)
+        silence = [0.0] * len(left)
+        sources = {"plain": (left, right), "silence": (silence, silence), "left only": (left, silence),
+                   "right only": (silence, right)}
+        sources = {name: write_wav(self.folder / f"{name}.wav", *channels) for name, channels in sources.items()}
+        # Feedback 0 and the shortest free delay time, so that a click has one echo and finding it costs little.
+        rate_settings = [f"{parameter_name(identifier)}=0"
+                         for identifier in ("simple_timerange", "simple_delaytime", "delayshared_feedback")]
+
+        # All at once, to keep the stage short; each writes files of its own.
+        runs = {}
+        for binary in BINARIES:
+            for name, source in sources.items():
+                runs[binary, name] = self.start_render(binary, name, source)
+            for scenario, words in [("suspend-race", [SUSPENDS]), ("rate-race", [RATE_CHANGES, *rate_settings]),
+                                    ("aliased-outputs", [self.input]), ("null-inputs", [self.input]),
+                                    ("calls-during-close", [])]:
+                output = self.folder / f"{binary.name} {scenario}.wav"
+                files = [*words, output] if scenario in ("aliased-outputs", "null-inputs") else words
+                runs[binary, scenario] = (self.start(binary, scenario, *files), output)
+            for question in NULL_QUESTIONS:
+                runs[binary, question] = (self.start(binary, "null-pointers", question), None)
+            for size in (ORDINARY_BLOCK, *ABSURD_BLOCKS):
+                runs[binary, size] = (self.start(binary, "announced-block-size", size), None)
+
+        for binary in BINARIES:
+            def result(name):
+                process, output = runs[binary, name]
+                return self.finish(process), output
+
+            renders = {name: read_wav(result(name)[1]) for name in sources}
+
+            with self.subTest(binary.name, scenario="suspends and resumes while another thread processes"):
+                blocks, not_finite = figures(f"rounds: {SUSPENDS}, blocks: (\\d+), samples not finite: (\\d+)\n",
+                                             result("suspend-race")[0])
+                # The audio thread goes on for a block after every suspend and every resume.
+                self.assertGreaterEqual(blocks, 2 * SUSPENDS)
+                self.assertEqual(not_finite, 0)
+
+            with self.subTest(binary.name, scenario="rates set while another thread processes"):
+                text = result("rate-race")[0]
+                self.assertEqual(text.splitlines()[-1], f"wrong rates: 0 of {RATE_CHANGES}", text)
+
+            for scenario, cases in [("aliased-outputs", [("crossed", "plain"), ("left into the right input", "plain")]),
+                                    ("null-inputs", [("no list", "silence"), ("no right", "left only"),
+                                                     ("no left", "right only")])]:
+                with self.subTest(binary.name, scenario=scenario):
+                    renders_one_after_another = read_wav(result(scenario)[1])
+                    for start, (case, expected) in enumerate(cases):
+                        with self.subTest(binary.name, scenario=scenario, case=case):
+                            piece = [channel[start * len(left):(start + 1) * len(left)]
+                                     for channel in renders_one_after_another]
+                            self.assertEqual(error_energies(piece, renders[expected]), [0.0, 0.0])
+
+            for question in NULL_QUESTIONS:
+                with self.subTest(binary.name, scenario="null where the answer goes", question=question):
+                    self.assertEqual(result(question)[0], f"{question}: 0\n")
+
+            with self.subTest(binary.name, scenario="block sizes announced"):
+                pattern = "samples not finite: 0\npeak: (\\d+) MiB\n"
+                ordinary, = figures(pattern, result(ORDINARY_BLOCK)[0])
+                for size in ABSURD_BLOCKS:
+                    with self.subTest(binary.name, scenario="block sizes announced", size=size):
+                        self.assertLessEqual(*figures(pattern, result(size)[0]), ordinary + MEMORY_MARGIN)
+
+            with self.subTest(binary.name, scenario="calls on the dispatcher kept from before the close"):
+                self.assertEqual(result("calls-during-close")[0], "calls to the host during the close: none\n"
+                                 "after the close, the kept dispatcher answered 0\n"
+                                 "after the close, the kept process call returned\n")
 
         self.assertEqual(screen_pixels(), screen, "a window was left")
 

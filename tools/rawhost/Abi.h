@@ -51,7 +51,9 @@ namespace opcode
 constexpr std::int32_t open = 0, close = 1, setSampleRate = 10, setBlockSize = 11, mainsChanged = 12, editorBounds = 13,
                        editorOpen = 14, editorClose = 15, editorIdle = 19, getChunk = 23, setChunk = 24,
                        getTailSize = 52, getSpeakerArrangement = 69;
-}
+constexpr std::int32_t getParameterName = 8, getInputProperties = 33, getOutputProperties = 34,
+                       setSpeakerArrangement = 42, canDo = 51, getVstVersion = 58;
+} // namespace opcode
 
 namespace hostOpcode
 {

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -19,6 +22,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 #else
 #include <dlfcn.h>
 #endif
@@ -207,7 +212,13 @@ public:
     void process (Audio& audio, std::size_t start, int length, float** outputs = nullptr)
     {
         float* channels[] = { audio.left.data() + start, audio.right.data() + start };
-        effect->processReplacing (effect, channels, outputs != nullptr ? outputs : channels, length);
+        processChannels (channels, outputs != nullptr ? outputs : channels, length);
+    }
+
+    /** Hands the plug-in these very lists, null or not. */
+    void processChannels (float** inputs, float** outputs, int length)
+    {
+        effect->processReplacing (effect, inputs, outputs, length);
         time.samplePosition += length;
         time.quarterNotePosition = time.samplePosition / time.sampleRate * time.tempo / 60.0;
     }
@@ -418,6 +429,537 @@ void unloads (const std::vector<std::string>& files)
     writeWav (files[2], rounds, usualRate);
 }
 
+// Hosts that race the audio thread, hand over buffers that overlap or are missing, announce absurd sizes, pass null
+// where the interface wants somewhere to write, and call on after a close.
+
+/** Noise of ±0.5, the same on every binary, and its inverse on the right. */
+void fillWithNoise (Audio& audio, std::uint32_t& seed)
+{
+    for (std::size_t frame = 0; frame < audio.size(); ++frame)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        audio.left[frame] = static_cast<float> (seed >> 8) / 16777216.0f - 0.5f;
+        audio.right[frame] = -audio.left[frame];
+    }
+}
+
+std::size_t countNotFinite (const Audio& audio)
+{
+    const auto notFinite = [] (float sample) { return ! std::isfinite (sample); };
+    return static_cast<std::size_t> (std::count_if (audio.left.begin(), audio.left.end(), notFinite)
+                                     + std::count_if (audio.right.begin(), audio.right.end(), notFinite));
+}
+
+/** A host's audio thread: processes blocks in place without pause, of noise or of silence, until stopped. It can be
+    told to wait after a number of blocks, so that another thread may process meanwhile. */
+class AudioThread
+{
+public:
+    AudioThread (Instance& instance, int samplesPerBlock, bool noise)
+        : plugin (instance), blockSize (samplesPerBlock), withNoise (noise), thread ([this] { run(); })
+    {
+    }
+
+    ~AudioThread() { stop(); }
+
+    /** Returns once the thread has processed this many more blocks. */
+    void letRun (std::size_t blocks) const
+    {
+        for (const auto until = processed.load() + blocks; processed.load() < until;)
+            std::this_thread::yield();
+    }
+
+    /** Returns once the thread has processed this many more blocks and waits. Only the count passes to the thread
+        here: it takes up nothing else that this one did before, so that a sanitizer sees the plug-in's own calls
+        unordered where the plug-in leaves them so. */
+    void holdAfter (std::size_t blocks)
+    {
+        holdAt.store (processed + blocks, std::memory_order_relaxed);
+        while (! held)
+            std::this_thread::yield();
+    }
+
+    /** Returns once the thread has gone on, after all that this one did meanwhile. */
+    void release()
+    {
+        holdAt.store (never, std::memory_order_relaxed);
+        ++releases;
+        while (held)
+            std::this_thread::yield();
+    }
+
+    void stop()
+    {
+        ending = true;
+        holdAt = never;
+        if (thread.joinable())
+            thread.join();
+    }
+
+    std::size_t blocks() const { return processed; }
+    std::size_t samplesNotFinite() const { return notFinite; }
+
+private:
+    static constexpr auto never = ~std::size_t {};
+
+    void run()
+    {
+        const auto size = static_cast<std::size_t> (blockSize);
+        Audio block { std::vector<float> (size), std::vector<float> (size) };
+        std::uint32_t seed = 1;
+
+        while (! ending)
+        {
+            if (processed >= holdAt.load (std::memory_order_relaxed))
+            {
+                const auto released = releases.load();
+                held = true;
+                while (releases == released)
+                    std::this_thread::yield();
+                held = false;
+                continue;
+            }
+
+            if (withNoise)
+            {
+                fillWithNoise (block, seed);
+            }
+            else
+            {
+                std::fill (block.left.begin(), block.left.end(), 0.0f);
+                std::fill (block.right.begin(), block.right.end(), 0.0f);
+            }
+
+            plugin.process (block, 0, blockSize);
+            notFinite += countNotFinite (block);
+            ++processed;
+        }
+    }
+
+    Instance& plugin;
+    const int blockSize;
+    const bool withNoise;
+    std::atomic<bool> ending { false }, held { false };
+    std::atomic<std::size_t> processed { 0 }, notFinite { 0 }, holdAt { never }, releases { 0 };
+    std::thread thread;
+};
+
+/** Blocks of 64 of noise on one thread without pause, while this one suspends and resumes as many times as asked, as
+    hosts do to flush a plug-in. Says how many blocks went by and how many of their samples were not finite. */
+void suspendRace (const std::vector<std::string>& files)
+{
+    constexpr int blockSize = 64;
+    const Library library (files[0]);
+    const auto rounds = std::stoi (files[1]);
+    Instance plugin (library);
+    plugin.resume (usualRate, blockSize);
+
+    AudioThread audio (plugin, blockSize, true);
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        audio.letRun (1);
+        plugin.suspend();
+        audio.letRun (1);
+        plugin.dispatch (opcode::mainsChanged, 0, 1);
+    }
+
+    audio.stop();
+    std::cout << "rounds: " << rounds << ", blocks: " << audio.blocks()
+              << ", samples not finite: " << audio.samplesNotFinite() << '\n';
+}
+
+/** Sets a parameter named as effGetParamName names it, given as NAME=VALUE. */
+void setNamedParameter (Instance& plugin, const std::string& setting)
+{
+    const auto equals = setting.rfind ('=');
+    const auto name = setting.substr (0, equals);
+
+    for (std::int32_t index = 0; index < (*plugin).numParameters; ++index)
+    {
+        char text[256] {};
+        plugin.dispatch (opcode::getParameterName, index, 0, text);
+
+        if (name == text)
+        {
+            (*plugin).setParameter (&*plugin, index, std::stof (setting.substr (equals + 1)));
+            return;
+        }
+    }
+
+    fail ("no parameter is named " + name);
+}
+
+/** Plays a click of 1 ms at the start of this many samples of silence, and returns how long after its start the
+    first sound after a pause came, or 0 when none came. */
+long echoDelay (Instance& plugin, double sampleRate, long length)
+{
+    constexpr double pi = 3.14159265358979323846;
+    const auto size = static_cast<std::size_t> (length);
+    const auto clickLength = static_cast<std::size_t> (sampleRate / 1000);
+    Audio audio { std::vector<float> (size), std::vector<float> (size) };
+
+    for (std::size_t i = 0; i < clickLength && i < size; ++i)
+        audio.left[i] = audio.right[i] =
+            0.5f * static_cast<float> (std::sin (2 * pi * double (i) / double (clickLength)));
+
+    plugin.processAll (audio, 0, announcedBlock);
+
+    const auto pause = static_cast<std::size_t> (sampleRate / 2000);
+    std::size_t start = size, quiet = 0;
+
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        if (std::abs (audio.left[i]) <= 0.01f)
+            ++quiet;
+        else if (start == size)
+            start = i, quiet = 0;
+        else if (quiet >= pause)
+            return static_cast<long> (i - start);
+        else
+            quiet = 0;
+    }
+
+    return 0;
+}
+
+/** Blocks of one sample on one thread without pause, while this one sets the rate, 96 and 48 kHz in turn, as many
+    times as asked, after the given NAME=VALUE settings. After each change the audio thread processes 16 blocks more,
+    then waits while this one finds the echo of a click. A change of rate restarts the delay time's glide from 0,
+   and a free delay time lasts as long in seconds at every rate: the echo is compared with one found as long after a
+    restart at 48 kHz. Says how many changes left the plug-in at another rate. */
+void rateRace (const std::vector<std::string>& files)
+{
+    constexpr double highRate = 96000.0;
+    constexpr int blocksAfterChange = 16;
+    const Library library (files[0]);
+    const auto rounds = std::stoi (files[1]);
+    Instance plugin (library);
+
+    for (std::size_t setting = 2; setting < files.size(); ++setting)
+        setNamedParameter (plugin, files[setting]);
+
+    plugin.resume (usualRate, announcedBlock);
+    plugin.suspend();
+    plugin.dispatch (opcode::mainsChanged, 0, 1);
+    Audio sample { { 0.0f }, { 0.0f } };
+    for (int block = 0; block < blocksAfterChange; ++block)
+        plugin.process (sample, 0, 1);
+
+    const auto afterRestart = echoDelay (plugin, usualRate, static_cast<long> (usualRate / 2));
+    std::cout << "echo after a restart: " << afterRestart << " samples at 48000 Hz\n";
+
+    if (afterRestart == 0)
+        fail ("no echo");
+
+    const auto echoSeconds = static_cast<double> (afterRestart) / usualRate;
+    int wrong = 0;
+    AudioThread audio (plugin, 1, false);
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto rate = round % 2 == 0 ? highRate : usualRate, otherRate = round % 2 == 0 ? usualRate : highRate;
+        audio.letRun (blocksAfterChange);
+        // Straight to the plug-in: the transport that the audio thread reads stays as it is.
+        plugin.dispatch (opcode::setSampleRate, 0, 0, nullptr, static_cast<float> (rate));
+        audio.holdAfter (blocksAfterChange);
+
+        // The other rate would make it half or twice as long. A late hold lets the glide lengthen it a little.
+        const auto expected = std::lround (echoSeconds * rate), atTheOtherRate = std::lround (echoSeconds * otherRate);
+        const auto measured = echoDelay (plugin, rate, expected * 5 / 2);
+
+        if ((measured == 0 || std::labs (measured - atTheOtherRate) < std::labs (measured - expected)) && ++wrong <= 5)
+            std::cout << "set to " << rate << " Hz, the echo came after " << measured << " samples instead of "
+                      << expected << '\n';
+
+        audio.release();
+    }
+
+    audio.stop();
+    std::cout << "wrong rates: " << wrong << " of " << rounds << '\n';
+}
+
+/** Renders the input into outputs that are the other channel's inputs: first both crossed, then the left output into
+    the right input and the right one apart. Writes the two renders one after the other. */
+void aliasedOutputs (const std::vector<std::string>& files)
+{
+    const Library library (files[0]);
+    const auto input = readWav (files[1]);
+    Audio renders;
+
+    for (const bool crossed : { true, false })
+    {
+        Instance plugin (library);
+        plugin.resume (usualRate, announcedBlock);
+        auto audio = input;
+        auto apart = input;
+
+        for (std::size_t at = 0; at < audio.size(); at += announcedBlock)
+        {
+            float* outputs[] = { audio.right.data() + at, crossed ? audio.left.data() + at : apart.right.data() + at };
+            plugin.process (audio, at, static_cast<int> (std::min<std::size_t> (announcedBlock, audio.size() - at)),
+                            outputs);
+        }
+
+        renders.append ({ audio.right, crossed ? audio.left : apart.right });
+    }
+
+    writeWav (files[2], renders, usualRate);
+}
+
+/** Renders the input three times with inputs missing: no list at all, then no right input, then no left one. Writes
+    the three renders one after the other. */
+void nullInputs (const std::vector<std::string>& files)
+{
+    const Library library (files[0]);
+    auto input = readWav (files[1]);
+    Audio renders;
+
+    enum class Missing
+    {
+        list,
+        right,
+        left
+    };
+
+    for (const auto missing : { Missing::list, Missing::right, Missing::left })
+    {
+        Instance plugin (library);
+        plugin.resume (usualRate, announcedBlock);
+        Audio output { std::vector<float> (input.size()), std::vector<float> (input.size()) };
+
+        for (std::size_t at = 0; at < input.size(); at += announcedBlock)
+        {
+            float* inputs[] = { missing == Missing::left ? nullptr : input.left.data() + at,
+                                missing == Missing::right ? nullptr : input.right.data() + at };
+            float* outputs[] = { output.left.data() + at, output.right.data() + at };
+            plugin.processChannels (missing == Missing::list ? nullptr : inputs, outputs,
+                                    static_cast<int> (std::min<std::size_t> (announcedBlock, input.size() - at)));
+        }
+
+        renders.append (output);
+    }
+
+    writeWav (files[2], renders, usualRate);
+}
+
+/** A question whose answer the plug-in writes through a pointer, asked with null there. */
+struct NullQuestion
+{
+    const char* name;
+    std::int32_t code;
+    bool inputArrangement; // in the value, where effSetSpeakerArrangement takes it
+};
+
+constexpr NullQuestion nullQuestions[] = {
+    { "editor-bounds", opcode::editorBounds, false },
+    { "editor-open", opcode::editorOpen, false },
+    { "chunk", opcode::getChunk, false },
+    { "input-properties", opcode::getInputProperties, false },
+    { "output-properties", opcode::getOutputProperties, false },
+    { "speakers-without-output", opcode::setSpeakerArrangement, true },
+    { "speakers-without-input", opcode::setSpeakerArrangement, false },
+    { "can-do", opcode::canDo, false },
+};
+
+/** Asks the named questions in turn, with null where the answer or the question should be, and says what each
+    answered. effSetSpeakerArrangement is asked once with a stereo input and no output, once the other way round. */
+void nullPointers (const std::vector<std::string>& files)
+{
+    const Library library (files[0]);
+    Instance plugin (library);
+    SpeakerArrangement stereo { stereoArrangement, 2 };
+
+    for (std::size_t asked = 1; asked < files.size(); ++asked)
+    {
+        const auto* question = std::find_if (std::begin (nullQuestions), std::end (nullQuestions),
+                                             [&] (const auto& known) { return files[asked] == known.name; });
+
+        if (question == std::end (nullQuestions))
+            fail ("no question " + files[asked]);
+
+        const bool withOutput = question->code == opcode::setSpeakerArrangement && ! question->inputArrangement;
+        const auto answer = plugin.dispatch (question->code, 0,
+                                             question->inputArrangement ? reinterpret_cast<std::intptr_t> (&stereo) : 0,
+                                             withOutput ? &stereo : nullptr);
+        std::cout << question->name << ": " << answer << std::endl;
+    }
+}
+
+/** The memory that the process holds now and at most so far, in bytes. */
+struct Resident
+{
+    std::size_t now = 0, peak = 0;
+};
+
+Resident resident()
+{
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters {};
+    GetProcessMemoryInfo (GetCurrentProcess(), &counters, sizeof counters);
+    return { counters.WorkingSetSize, counters.PeakWorkingSetSize };
+#else
+    std::ifstream status ("/proc/self/status");
+    Resident memory;
+
+    for (std::string line; std::getline (status, line);)
+    {
+        if (line.rfind ("VmRSS:", 0) == 0)
+            memory.now = std::stoull (line.substr (6)) * 1024;
+        if (line.rfind ("VmHWM:", 0) == 0)
+            memory.peak = std::stoull (line.substr (6)) * 1024;
+    }
+
+    return memory;
+#endif
+}
+
+/** Ends the process at once when it holds more than the cap, before it takes the machine's memory. */
+class MemoryCap
+{
+public:
+    explicit MemoryCap (std::size_t bytes)
+        : thread (
+            [this, bytes]
+            {
+                while (! ending)
+                {
+                    if (resident().now > bytes)
+                    {
+                        std::printf ("resident memory passed %zu MiB\n", bytes >> 20);
+                        std::fflush (stdout);
+                        std::_Exit (3);
+                    }
+                    std::this_thread::sleep_for (std::chrono::milliseconds (2));
+                }
+            })
+    {
+    }
+
+    ~MemoryCap()
+    {
+        ending = true;
+        thread.join();
+    }
+
+private:
+    std::atomic<bool> ending { false };
+    std::thread thread;
+};
+
+/** Announces the given block size and resumes, then processes ordinary blocks of noise and two longer than hosts
+    mostly use, into separate outputs and into one. Says the peak of the memory that it held. The plug-in is called
+    from where no exception may leave, as from a host written in C: one that escapes ends the process. */
+void announcedBlockSize (const std::vector<std::string>& files)
+{
+    constexpr int longBlock = 20000;
+    const MemoryCap cap (std::size_t { 1 } << 30);
+    const Library library (files[0]);
+    const auto announced = static_cast<int> (std::stoll (files[1]));
+    Instance plugin (library);
+    Audio audio { std::vector<float> (longBlock), std::vector<float> (longBlock) };
+    std::uint32_t seed = 1;
+
+    [&]() noexcept
+    {
+        plugin.resume (usualRate, announced);
+
+        for (int block = 0; block < 8; ++block)
+        {
+            fillWithNoise (audio, seed);
+            plugin.process (audio, 0, announcedBlock);
+        }
+
+        plugin.process (audio, 0, longBlock);
+        float* oneBuffer[] = { audio.left.data(), audio.left.data() };
+        plugin.process (audio, 0, longBlock, oneBuffer);
+        plugin.suspend();
+    }();
+
+    std::cout << "samples not finite: " << countNotFinite (audio) << "\npeak: " << (resident().peak >> 20) << " MiB"
+              << std::endl;
+}
+
+/** What the host sees of a close: the calls that the plug-in makes to it meanwhile, and what the dispatcher that it
+    kept from before answers, during the close and after. */
+struct CloseWatch
+{
+    Dispatcher kept = nullptr;
+    bool closing = false;
+    std::vector<std::int32_t> calls;
+    std::intptr_t keptAnswer = -1, ownAnswer = -1;
+    bool restored = false;
+};
+
+CloseWatch closeWatch;
+
+std::intptr_t watchTheClose (Effect* effect, std::int32_t code, std::int32_t, std::intptr_t, void*, float)
+{
+    if (code == hostOpcode::version)
+        return 2400;
+
+    if (closeWatch.closing && effect != nullptr)
+    {
+        closeWatch.calls.push_back (code);
+
+        // Once, from inside the close: through the kept dispatcher, and through the one that the effect holds now.
+        if (closeWatch.calls.size() == 1)
+        {
+            closeWatch.keptAnswer = closeWatch.kept (effect, opcode::getVstVersion, 0, 0, nullptr, 0.0f);
+            closeWatch.restored = effect->dispatcher != closeWatch.kept;
+            closeWatch.ownAnswer = effect->dispatcher (effect, opcode::getVstVersion, 0, 0, nullptr, 0.0f);
+        }
+    }
+
+    return 0;
+}
+
+/** Plays, keeps the dispatcher and the process call that the effect holds, closes it, and calls both on it after the
+    close. Says what the plug-in asked of the host during the close, what the two dispatchers answered when asked from
+    there, and what the kept one answers after. */
+void callsDuringClose (const std::vector<std::string>& files)
+{
+    const Library library (files[0]);
+    auto* effect = library.entryPoint() (watchTheClose);
+
+    if (effect == nullptr || effect->magic != effectMagic)
+        fail ("not a plug-in");
+
+    const auto dispatch = [&] (std::int32_t code, std::intptr_t value = 0, float option = 0.0f)
+    { return effect->dispatcher (effect, code, 0, value, nullptr, option); };
+    dispatch (opcode::open);
+    dispatch (opcode::setSampleRate, 0, static_cast<float> (usualRate));
+    dispatch (opcode::setBlockSize, announcedBlock);
+    dispatch (opcode::mainsChanged, 1);
+
+    Audio audio { std::vector<float> (announcedBlock), std::vector<float> (announcedBlock) };
+    float* channels[] = { audio.left.data(), audio.right.data() };
+    effect->processReplacing (effect, channels, channels, announcedBlock);
+    dispatch (opcode::mainsChanged, 0);
+
+    closeWatch.kept = effect->dispatcher;
+    const auto keptProcess = effect->processReplacing;
+    closeWatch.closing = true;
+    dispatch (opcode::close);
+    closeWatch.closing = false;
+
+    std::cout << "calls to the host during the close:";
+    for (const auto code : closeWatch.calls)
+        std::cout << ' ' << code;
+    std::cout << (closeWatch.calls.empty() ? " none\n" : "\n");
+
+    if (! closeWatch.calls.empty())
+        std::cout << "from there, the kept dispatcher answered " << closeWatch.keptAnswer << "; the effect's own "
+                  << (closeWatch.restored ? "was the wrapper's again" : "was still the kept one") << " and answered "
+                  << closeWatch.ownAnswer << '\n';
+
+    std::cout << std::flush;
+    std::cout << "after the close, the kept dispatcher answered "
+              << closeWatch.kept (effect, opcode::getVstVersion, 0, 0, nullptr, 0.0f) << std::endl;
+    keptProcess (effect, channels, channels, announcedBlock);
+    std::cout << "after the close, the kept process call returned" << std::endl;
+}
+
 #ifdef _WIN32
 LRESULT CALLBACK handleWindowMessage (HWND window, UINT message, WPARAM first, LPARAM second)
 {
@@ -515,6 +1057,13 @@ constexpr NamedScenario scenarios[] = {
     { "rate-while-resumed", rateWhileResumed, 3 },
     { "answers", answers, 2 },
     { "unloads", unloads, 3 },
+    { "suspend-race", suspendRace, 2 },
+    { "rate-race", rateRace, 2 },
+    { "aliased-outputs", aliasedOutputs, 3 },
+    { "null-inputs", nullInputs, 3 },
+    { "null-pointers", nullPointers, 2 },
+    { "announced-block-size", announcedBlockSize, 2 },
+    { "calls-during-close", callsDuringClose, 1 },
 #ifdef _WIN32
     { "editor", editor, 1 },
 #endif
