@@ -265,14 +265,18 @@ VstIntPtr HostGuard::changeMains (bool resume)
 
 VstIntPtr HostGuard::setSampleRate (float newSampleRate)
 {
+    // Without a resume from the host, the wrapper resumed by itself with the first block, at the rate it had then.
+    if (mains == Mains::unknown && (state.load() & started) != 0)
+    {
+        mains = Mains::resumed;
+        preparedSampleRate = sampleRate;
+    }
+
     sampleRate = newSampleRate;
     const auto result = passOn (effSetSampleRate, 0, 0, nullptr, newSampleRate);
 
-    // Hosts that change the rate without a suspend expect it to hold from the next block on, whether they resumed the
-    // wrapper or it resumed by itself with their first block.
-    const bool running = mains == Mains::resumed || (mains == Mains::unknown && (state.load() & started) != 0);
-
-    if (running && newSampleRate != preparedSampleRate)
+    // Hosts that change the rate without a suspend expect it to hold from the next block on.
+    if (mains == Mains::resumed && newSampleRate != preparedSampleRate)
     {
         changeMains (false);
         changeMains (true);
