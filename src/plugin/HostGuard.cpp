@@ -44,12 +44,16 @@ public:
     /** Null when the effect has no guard. */
     HostGuard* find (const AEffect* effect) const
     {
+        // Free entries hold null.
+        if (effect == nullptr)
+            return nullptr;
+
         const auto end = effects.begin() + static_cast<std::ptrdiff_t> (inUse.load (std::memory_order_acquire));
         const auto found =
             std::find_if (effects.begin(), end,
                           [effect] (const auto& entry) { return entry.load (std::memory_order_acquire) == effect; });
 
-        if (effect == nullptr || found == end)
+        if (found == end)
             return nullptr;
 
         return guards[static_cast<std::size_t> (found - effects.begin())].load (std::memory_order_acquire);

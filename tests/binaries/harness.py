@@ -80,6 +80,11 @@ def environment():
     return variables
 
 
+def without_crash_dialog(variables):
+    """A crash ends the process at once, rather than waiting on a debugger that nobody sees."""
+    return variables | {"WINEDLLOVERRIDES": variables["WINEDLLOVERRIDES"] + ";winedbg.exe="}
+
+
 def run(*command, check=True, variables=None, **options):
     result = subprocess.run([str(word) for word in command], env=environment() | (variables or {}), text=True,
                             errors="replace", capture_output=True, timeout=TIMEOUT, **options)

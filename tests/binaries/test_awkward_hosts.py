@@ -9,7 +9,7 @@ import subprocess
 import time
 
 from harness import (BINARIES, BUILD, LINUX, RATE, WIN32, WIN64, WINE64, TestCase, click, environment, find_wine32,
-                     onsets, parameter_index, read_wav, screen_pixels, write_wav)
+                     onsets, parameter_index, read_wav, screen_pixels, without_crash_dialog, write_wav)
 
 RAW_HOSTS = {
     LINUX: (BUILD / "linux/marvolen-rawhost",),
@@ -27,11 +27,6 @@ ABSURD_BLOCKS = (2 ** 30, 2 ** 31 - 1, 2 ** 27)
 # Twice what an instance holds by the benchmark's figure, 33 MiB: a stand-in or two for a long block fits in it many
 # times, a buffer for the block size announced does not.
 MEMORY_MARGIN = 64
-
-
-def without_crash_dialog(variables):
-    """A crash ends the process at once, rather than waiting on a debugger that nobody sees."""
-    return variables | {"WINEDLLOVERRIDES": variables["WINEDLLOVERRIDES"] + ";winedbg.exe="}
 
 
 def parameter_name(identifier):

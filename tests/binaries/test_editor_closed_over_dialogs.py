@@ -11,7 +11,8 @@ import subprocess
 import threading
 import time
 
-from harness import LINUX, WIN32, WIN64, WINE64, WINE_PREFIX, TestCase, environment, run, screen_pixels, start_display
+from harness import (LINUX, WIN32, WIN64, WINE64, WINE_PREFIX, TestCase, environment, run, screen_pixels, start_display,
+                     without_crash_dialog)
 
 TIME_LIMIT = 60
 RUN_ON_SECONDS = 3
@@ -79,8 +80,7 @@ class EditorClosedOverDialogs(TestCase):
         """Opens the dialog, closes the editor and lets the host run on; fails on what went wrong."""
         folder = self.folder / f"{binary.name} {dialog}"
         folder.mkdir()
-        # A crash ends the process at once, rather than waiting on a debugger that nobody sees.
-        variables = {"WINEDLLOVERRIDES": environment()["WINEDLLOVERRIDES"] + ";winedbg.exe="}
+        variables = without_crash_dialog(environment())
         if own_display:
             display, variables["DISPLAY"] = start_display(folder)
             self.addCleanup(lambda: (display.terminate(), display.communicate()))

@@ -156,6 +156,12 @@ private:
     void* handle = nullptr;
 };
 
+/** The length of the block that starts at `at`: `blockSize`, or what is left of the `total`. */
+int blockAt (std::size_t at, std::size_t total, int blockSize)
+{
+    return static_cast<int> (std::min<std::size_t> (static_cast<std::size_t> (blockSize), total - at));
+}
+
 /** One instance, resumed or not, under a transport at 120 bpm that runs from bar 1 as the blocks go by. */
 class Instance
 {
@@ -226,9 +232,7 @@ public:
     void processAll (Audio& audio, std::size_t start, int blockSize)
     {
         for (auto at = start; at < audio.size(); at += static_cast<std::size_t> (blockSize))
-            process (
-                audio, at,
-                static_cast<int> (std::min<std::size_t> (static_cast<std::size_t> (blockSize), audio.size() - at)));
+            process (audio, at, blockAt (at, audio.size(), blockSize));
     }
 
 private:
@@ -255,11 +259,22 @@ private:
     };
 };
 
+/** How many samples of either channel meet the test. */
+template <typename Test>
+std::size_t countSamples (const Audio& audio, Test test)
+{
+    return static_cast<std::size_t> (std::count_if (audio.left.begin(), audio.left.end(), test)
+                                     + std::count_if (audio.right.begin(), audio.right.end(), test));
+}
+
 std::size_t countSounding (const Audio& audio)
 {
-    const auto sounding = [] (float sample) { return sample != 0.0f; };
-    return static_cast<std::size_t> (std::count_if (audio.left.begin(), audio.left.end(), sounding)
-                                     + std::count_if (audio.right.begin(), audio.right.end(), sounding));
+    return countSamples (audio, [] (float sample) { return sample != 0.0f; });
+}
+
+std::size_t countNotFinite (const Audio& audio)
+{
+    return countSamples (audio, [] (float sample) { return ! std::isfinite (sample); });
 }
 
 Audio slice (const Audio& audio, std::size_t start, std::size_t length)
@@ -320,8 +335,7 @@ void sharedOutputs (const std::vector<std::string>& files)
         for (std::size_t at = 0; at < audio.size(); at += longBlock)
         {
             float* outputs[] = { kept.data() + at, shared ? kept.data() + at : nullptr };
-            plugin.process (audio, at, static_cast<int> (std::min<std::size_t> (longBlock, audio.size() - at)),
-                            outputs);
+            plugin.process (audio, at, blockAt (at, audio.size(), longBlock), outputs);
         }
     }
 
@@ -441,13 +455,6 @@ void fillWithNoise (Audio& audio, std::uint32_t& seed)
         audio.left[frame] = static_cast<float> (seed >> 8) / 16777216.0f - 0.5f;
         audio.right[frame] = -audio.left[frame];
     }
-}
-
-std::size_t countNotFinite (const Audio& audio)
-{
-    const auto notFinite = [] (float sample) { return ! std::isfinite (sample); };
-    return static_cast<std::size_t> (std::count_if (audio.left.begin(), audio.left.end(), notFinite)
-                                     + std::count_if (audio.right.begin(), audio.right.end(), notFinite));
 }
 
 /** A host's audio thread: processes blocks in place without pause, of noise or of silence, until stopped. It can be
@@ -697,8 +704,7 @@ void aliasedOutputs (const std::vector<std::string>& files)
         for (std::size_t at = 0; at < audio.size(); at += announcedBlock)
         {
             float* outputs[] = { audio.right.data() + at, crossed ? audio.left.data() + at : apart.right.data() + at };
-            plugin.process (audio, at, static_cast<int> (std::min<std::size_t> (announcedBlock, audio.size() - at)),
-                            outputs);
+            plugin.process (audio, at, blockAt (at, audio.size(), announcedBlock), outputs);
         }
 
         renders.append ({ audio.right, crossed ? audio.left : apart.right });
@@ -734,7 +740,7 @@ void nullInputs (const std::vector<std::string>& files)
                                 missing == Missing::right ? nullptr : input.right.data() + at };
             float* outputs[] = { output.left.data() + at, output.right.data() + at };
             plugin.processChannels (missing == Missing::list ? nullptr : inputs, outputs,
-                                    static_cast<int> (std::min<std::size_t> (announcedBlock, input.size() - at)));
+                                    blockAt (at, input.size(), announcedBlock));
         }
 
         renders.append (output);
