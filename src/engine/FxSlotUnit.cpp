@@ -60,7 +60,10 @@ void ZuFxLib_FxSlotUnit::select (FxType type)
     if (type == currentType)
         return;
 
-    effectOf (currentType).reset();
+    // What it heard is emptied along with its settings, so that it starts from silence when it is selected again.
+    auto& leaving = effectOf (currentType);
+    leaving.reset();
+    leaving.clearNow();
     currentType = type;
 
     for (int index = 0; index < numFxControls; ++index)
@@ -69,6 +72,7 @@ void ZuFxLib_FxSlotUnit::select (FxType type)
 
 void ZuFxLib_FxSlotUnit::requestClear()
 {
+    effectOf (currentType).clearNow();
     effectOf (FxType::delay).requestClear();
 }
 

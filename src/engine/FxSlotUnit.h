@@ -19,7 +19,8 @@ public:
     /** To be called for every block, also while the slot is off. */
     void processFx (StereoBlock block);
 
-    /** Reaches the delay effect alone, whichever type is selected. */
+    /** Empties the selected effect at once, and the delay effect before it next plays, whichever type is selected:
+        ahead of a preset load, nothing heard until then plays on. */
     void requestClear();
 
 private:

@@ -43,7 +43,9 @@ public:
     /** Goes back to the default settings, when the slot changes to another effect. */
     virtual void reset() = 0;
 
-    /** Empties the delay lines, when the slot is switched off. */
+    /** Forgets everything that the effect has heard: every line, buffer, filter, envelope and held sample is as a new
+        instance's. It keeps its settings, ramps and LFO phases. The slot calls it when it is switched off, on the
+        effect it leaves, and ahead of a preset load. Allocates nothing. */
     virtual void clearNow() {}
 
     /** Empties the delay lines before the next block, ahead of a preset load. */

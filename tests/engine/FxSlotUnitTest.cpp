@@ -13,12 +13,14 @@ constexpr float rate = 16000.0f;
 constexpr FxControls someControls { 0.2f, 0.6f, 0.4f, 0.7f, 0.8f, 1, 1, 0, 0 };
 constexpr FxControls longEcho { 0.3f, 0.6f, 0.6f, 0.6f, 1 };
 
-/** The second slot, played through its parameters. */
+/** A slot, the second unless told, played through its parameters. */
 struct Slot
 {
-    Slot& select (int type) { return set ("fxslot2_fxtype"_id, static_cast<float> (type)); }
+    explicit Slot (int index = 1) : slotIndex (index), unit (index) {}
+
+    Slot& select (int type) { return set ("fxslot#_fxtype"_ids[slotIndex], static_cast<float> (type)); }
     Slot& select (FxType type) { return select (static_cast<int> (type)); }
-    Slot& switchOn (bool isOn) { return set ("fxslot2_onoff"_id, isOn ? 1.0f : 0.0f); }
+    Slot& switchOn (bool isOn) { return set ("fxslot#_onoff"_ids[slotIndex], isOn ? 1.0f : 0.0f); }
 
     Slot& set (ParamId id, float value)
     {
@@ -29,14 +31,14 @@ struct Slot
     Slot& set (const FxControls& controls)
     {
         for (int index = 0; index < numFxControls; ++index)
-            set ("fxslot2_knob1"_id + index, controls[index]);
+            set ("fxslot#_knob1"_ids[slotIndex] + index, controls[index]);
 
         return *this;
     }
 
-    Slot& prepare (float sampleRate = rate)
+    Slot& prepare (float sampleRate = rate, int samplesPerBlock = blockSize)
     {
-        unit.prepareToPlay (sampleRate, blockSize);
+        unit.prepareToPlay (sampleRate, samplesPerBlock);
         return *this;
     }
 
@@ -54,8 +56,32 @@ struct Slot
 
     float tailLevel() { return peak (play (silence (8000)).left); }
 
-    ZuFxLib_FxSlotUnit unit { 1 };
+    int slotIndex;
+    ZuFxLib_FxSlotUnit unit;
 };
+
+/** The three ways in which a slot comes back to an effect, each of which must find it silent. */
+enum class Return
+{
+    switchedOffAndOn,
+    leftAndSelectedAgain,
+    clearedForAPreset
+};
+
+/** Plays a block in which the slot leaves the effect and comes back to it. */
+void comeBack (Slot& slot, FxType type, Return way, int samplesPerBlock)
+{
+    switch (way)
+    {
+        case Return::switchedOffAndOn: slot.switchOn (false).play (silence (samplesPerBlock), samplesPerBlock); break;
+        case Return::leftAndSelectedAgain:
+            slot.select (FxType::none).play (silence (samplesPerBlock), samplesPerBlock);
+            break;
+        case Return::clearedForAPreset: slot.unit.requestClear(); break;
+    }
+
+    slot.switchOn (true).select (type);
+}
 
 /** What every effect owes its slot. */
 struct EveryEffect : testing::TestWithParam<int>
@@ -141,6 +167,54 @@ TEST_P (EveryEffect, NeverAllocatesWithinThePreparedBlockSize)
 
     EXPECT_EQ (countAllocations (useEverything), 0);
     EXPECT_TRUE (isFinite (slot.select (type).play (noise (5000), 5000)));
+}
+
+TEST_P (EveryEffect, PlaysNothingOfWhatItHeardOnceSwitchedOffLeftOrClearedForAPreset)
+{
+    constexpr int samplesPerBlock = 512;
+
+    // Long times, strong feedback, filters and switches on; then the ends; then dampings half on.
+    constexpr std::array reachingEveryMemory {
+        FxControls { 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 1, 1, 1, 1 },
+        FxControls { 1, 1, 0, 0.5f, 1 },
+        FxControls { 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1, 1, 1, 1 },
+    };
+    constexpr struct
+    {
+        int slotIndex;
+        float sampleRate;
+    } places[] { { 0, 44100.0f }, { 1, 192000.0f } };
+
+    for (const auto& [slotIndex, sampleRate] : places)
+        for (const auto& controls : reachingEveryMemory)
+            for (const auto way : { Return::switchedOffAndOn, Return::leftAndSelectedAgain, Return::clearedForAPreset })
+            {
+                // The twin hears silence where the other hears loud noise, and the same settings at the same moments.
+                Slot heard (slotIndex), twin (slotIndex);
+                const int heardSamples = static_cast<int> (1.5f * sampleRate);
+
+                for (auto* slot : { &heard, &twin })
+                    slot->select (type).set (controls).prepare (sampleRate, samplesPerBlock);
+
+                heard.play (noise (heardSamples, 1.0f), samplesPerBlock);
+                twin.play (silence (heardSamples), samplesPerBlock);
+
+                for (auto* slot : { &heard, &twin })
+                    comeBack (*slot, type, way, samplesPerBlock);
+
+                // A tone first, which a compressor or gate that kept its envelope would treat apart; but no two
+                // random pans move alike, so that one hears silence alone.
+                const int toneSamples = type == FxType::randomPan ? 0 : static_cast<int> (0.1f * sampleRate);
+                auto afterwards = sine (toneSamples, 440.0, sampleRate);
+                afterwards.left.resize (static_cast<std::size_t> (1.2f * sampleRate));
+                afterwards.right.resize (afterwards.left.size());
+
+                EXPECT_LE (
+                    maxDifference (heard.play (afterwards, samplesPerBlock), twin.play (afterwards, samplesPerBlock)),
+                    1.0e-6f)
+                    << "slot " << slotIndex + 1 << " at " << sampleRate << " Hz, controls " << controls[0] << "/"
+                    << controls[2] << ", way " << static_cast<int> (way);
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P (FxSlot, EveryEffect, testing::Range (0, numFxTypes));

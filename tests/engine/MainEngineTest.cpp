@@ -1,4 +1,5 @@
 #include "engine/EngineRig.h"
+#include "fx/FxProcBase.h"
 #include "params/FxType.h"
 #include "support/Allocations.h"
 
@@ -187,6 +188,33 @@ TEST (Engine, EffectSlotsTakeTheirPlaceTheTempoAndTheClearRequest)
         // After 0.5 s the burst has left the delay section, and waits in the effect.
         EXPECT_LT (copyLevel (after, 5, clear), 1.0e-4f) << slot;
     }
+}
+
+TEST (Engine, TheClearBeforeAPresetLoadEmptiesTheEffectThatEachSlotRuns)
+{
+    // Every echo at its longest and strongest, and each effect's switches on.
+    for (const std::size_t slot : { 0u, 1u })
+        for (const float placement : { 0.0f, 1.0f })
+            for (int type = 0; type < numFxTypes; ++type)
+            {
+                Settings settings = wetOnly
+                                    + Settings { { "fxslot#_onoff"_ids[slot], 1.0f },
+                                                 { "fxslot#_prepost"_ids[slot], placement },
+                                                 { "fxslot#_fxtype"_ids[slot], static_cast<float> (type) } };
+
+                for (int control = 0; control < numFxControls; ++control)
+                    settings.emplace_back ("fxslot#_knob1"_ids[slot] + control, 0.9f);
+
+                // The twin hears silence where the other hears loud noise; after the clear, both hear silence.
+                EngineRig heard (settings), twin (settings);
+                heard.play (noise (rate, 1.0f));
+                twin.play (silence (rate));
+                heard.engine.clearDelayAndFxState();
+                twin.engine.clearDelayAndFxState();
+
+                EXPECT_LE (maxDifference (heard.play (silence (rate)), twin.play (silence (rate))), 1.0e-6f)
+                    << "slot " << slot + 1 << (placement > 0.0f ? " after" : " before") << " the delay, type " << type;
+            }
 }
 
 TEST (Engine, NonFiniteInputReadsAsSilence)
