@@ -13,8 +13,8 @@ namespace marvolen::bench
 namespace
 {
 constexpr int blockSize = 64;
-constexpr double blockLimitSeconds = 0.5 * blockSize / sampleRate;
-constexpr int blocksBetweenEvents = 150; // 0.2 s
+constexpr double highSampleRate = 192000.0;
+constexpr int blocksBetweenEvents = 150; // 0.2 s at 48 kHz
 constexpr int blocksTimedAfterEvent = 8;
 constexpr int numPresets = 12;
 constexpr int runs = 3;
@@ -45,6 +45,20 @@ struct Event
     std::function<void (MarvolenAudioProcessor&)> apply;
 };
 
+/** Each effect in turn, and its slot switched off, which empties the effect, and on again. */
+void addEffectSwitches (std::vector<Event>& events)
+{
+    const auto setter = [] (ParamId id, float value)
+    { return [id, value] (MarvolenAudioProcessor& processor) { setPlain (processor, id, value); }; };
+
+    for (int type = 1; type < numFxTypes; ++type)
+    {
+        events.push_back ({ "an effect switch", setter ("fxslot1_fxtype"_id, static_cast<float> (type)) });
+        events.push_back ({ "a slot switched off", setter ("fxslot1_onoff"_id, 0.0f) });
+        events.push_back ({ "a slot switched on", setter ("fxslot1_onoff"_id, 1.0f) });
+    }
+}
+
 std::vector<Event> makeEvents (const std::vector<std::unique_ptr<juce::XmlElement>>& presets)
 {
     std::vector<Event> events;
@@ -58,9 +72,7 @@ std::vector<Event> makeEvents (const std::vector<std::unique_ptr<juce::XmlElemen
         events.push_back ({ "a clear", clear });
     }
 
-    for (int type = 1; type < numFxTypes; ++type)
-        events.push_back ({ "an effect switch", [type] (MarvolenAudioProcessor& processor)
-                            { setPlain (processor, "fxslot1_fxtype"_id, type); } });
+    addEffectSwitches (events);
 
     // As the editor loads a preset: it clears the echoes first.
     for (const auto& preset : presets)
@@ -74,12 +86,12 @@ std::vector<Event> makeEvents (const std::vector<std::unique_ptr<juce::XmlElemen
 }
 
 /** The CPU seconds of every block in one run: after each event a few blocks, then the blocks that lead to the next. */
-std::vector<double> timeRun (const std::vector<Event>& events)
+std::vector<double> timeRun (const std::vector<Event>& events, double rate)
 {
     MarvolenAudioProcessor processor;
-    processor.prepareToPlay (sampleRate, blockSize);
+    processor.prepareToPlay (rate, blockSize);
     Player player (processor, blockSize);
-    player.play (static_cast<int> (sampleRate));
+    player.play (static_cast<int> (rate));
 
     std::vector<double> costs;
 
@@ -94,25 +106,16 @@ std::vector<double> timeRun (const std::vector<Event>& events)
 
     return costs;
 }
-} // namespace
-
 /** Each run repeats the same events; a block's cost is its least over the runs, which leaves out what the machine
     did besides. */
-void benchSlowestBlock (Report& report)
+void reportSlowestBlocks (Report& report, const std::vector<Event>& events, double rate)
 {
-    report.heading ("Slowest block of 64 samples at 48 kHz, through mode switches, clears, effect switches and preset "
-                    "loads",
-                    "CPU time of each block, least of " + std::to_string (runs)
-                        + " identical runs; the limit is half the block's playing time");
-
-    const auto presets = makePresets();
-    const auto events = makeEvents (presets);
-
+    const double blockLimitSeconds = 0.5 * blockSize / rate;
     std::vector<double> least;
 
     for (int run = 0; run < runs; ++run)
     {
-        const auto costs = timeRun (events);
+        const auto costs = timeRun (events, rate);
         least.resize (costs.size(), 1.0e9);
 
         for (std::size_t block = 0; block < costs.size(); ++block)
@@ -135,5 +138,25 @@ void benchSlowestBlock (Report& report)
         report.add ({ "after " + kind, "", seconds * 1.0e6, "us", blockLimitSeconds * 1.0e6 });
 
     report.add ({ "steady playing", "", slowestSteady * 1.0e6, "us", blockLimitSeconds * 1.0e6 });
+}
+} // namespace
+
+void benchSlowestBlock (Report& report)
+{
+    const std::string method = "CPU time of each block, least of " + std::to_string (runs)
+                               + " identical runs; the limit is half the block's "
+                                 "playing time";
+    report.heading ("Slowest block of 64 samples at 48 kHz, through mode switches, clears, effect and slot switches "
+                    "and preset loads",
+                    method);
+
+    const auto presets = makePresets();
+    reportSlowestBlocks (report, makeEvents (presets), sampleRate);
+
+    // The longest lines, which a switched-off slot empties.
+    report.heading ("Slowest block of 64 samples at 192 kHz, through effect and slot switches", method);
+    std::vector<Event> switches;
+    addEffectSwitches (switches);
+    reportSlowestBlocks (report, switches, highSampleRate);
 }
 } // namespace marvolen::bench

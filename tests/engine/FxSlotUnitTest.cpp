@@ -259,14 +259,41 @@ TEST (FxSlot, LeavingATypeOrSwitchingOffEndsAReverbTail)
     EXPECT_LT (switchedOff.switchOn (true).tailLevel(), 1.0e-4f);
 }
 
-TEST (FxSlot, AClearRequestReachesTheDelayEffectAlone)
+TEST (FxSlot, AClearRequestEmptiesTheEffectThatRuns)
 {
-    for (const auto type : { FxType::delay, FxType::pingPong })
+    for (const auto type : { FxType::delay, FxType::pingPong, FxType::reverb })
     {
         Slot slot;
         slot.select (type).set (longEcho).prepare().fill().unit.requestClear();
-        EXPECT_EQ (slot.tailLevel() < 0.02f, type == FxType::delay);
+        EXPECT_LT (slot.tailLevel(), 1.0e-6f) << static_cast<int> (type);
     }
+}
+
+TEST (FxSlot, KeepsItsSettingsThroughASwitchOffAndOn)
+{
+    const auto switchedOffAndOn = [] (Slot& slot)
+    {
+        slot.fill().switchOn (false).play (silence (blockSize));
+        slot.switchOn (true);
+    };
+
+    // Knob 1 at 0.7 with the tempo is a quarter note, 0.4 s at 150 bpm; the echo's full level of 1.3 is shared out by
+    // its pan, 0.75 a side.
+    Slot echo;
+    echo.prepare().unit.setBpm (150.0f);
+    switchedOffAndOn (echo.select (FxType::delay).set ({ 0.7f, 0, 0, 0.5f, 1, 1 }));
+    const auto echoed = echo.play (impulse (9000)).left;
+    const auto echoAt = 1 + peakPosition (Samples (echoed).subspan (1));
+    EXPECT_NEAR (echoAt, 0.4 * rate, 3);
+    EXPECT_NEAR (echoed[static_cast<std::size_t> (echoAt)], 1.3 * 0.75, 0.02);
+
+    // The low cut's knob runs from 20 Hz to 5 kHz on a logarithmic curve: halfway is their geometric mean.
+    constexpr float filterRate = 48000.0f;
+    constexpr double halfwayHz = 316.2;
+    Slot filter;
+    switchedOffAndOn (filter.select (FxType::highLowPass).set ({ 0.5f, 1, 0, 1 }).prepare (filterRate));
+    const auto tone = filter.play (sine (static_cast<int> (filterRate), halfwayHz, filterRate, 0.5f)).left;
+    EXPECT_NEAR (amplitudeAt (secondHalf (tone), halfwayHz, filterRate) / 0.5, 0.707, 0.003);
 }
 
 TEST (FxSlot, TheTempoReachesAnEffectThatIsSelectedLater)
