@@ -1,4 +1,5 @@
 #include "EffectRig.h"
+#include "OldSignal.h"
 #include "fx/common/DryWetOutput.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST (SweptDelays, ReachTheTopOfTheirSweepOnTheLeftWhileWidthKeepsTheRightAtTheB
     }
 }
 
-TEST (SweptDelays, RepeatAtTheirMakeUpGainAndFeedback)
+TEST (SweptDelays, RepeatAtTheirMakeUpGainAndFeedbackAlsoOnceEmptied)
 {
     constexpr double highCut = 0.945; // 8000 Hz, seen at 3000 Hz
     const struct
@@ -122,18 +123,30 @@ TEST (SweptDelays, RepeatAtTheirMakeUpGainAndFeedback)
         { FxType::comb, { 0, 0, 1, 0, 0.5f }, 144, 1.1 * 0.5, 0.5 * highCut },
     };
 
-    for (const auto& [type, controls, delay, first, decay] : cases)
-    {
-        auto burst = sine (96, 3000, rate, 0.01f);
-        burst.left.resize (1200);
-        burst.right.resize (1200);
+    // Emptied, an effect keeps its settings and its LFO, which in 0.2 s at the slowest rate moves a sweep by less
+    // than a sample.
+    for (const bool emptied : { false, true })
+        for (const auto& [type, controls, delay, first, decay] : cases)
+        {
+            auto burst = sine (96, 3000, rate, 0.01f);
+            burst.left.resize (1200);
+            burst.right.resize (1200);
 
-        const auto heard = EffectRig (type, controls).play (burst);
-        const auto echoAt = [&] (int start)
-        { return amplitudeAt (Samples (heard.left).subspan (start, 96), 3000, rate); };
-        EXPECT_NEAR (echoAt (delay) / 0.01, first, 0.01 * first);
-        EXPECT_NEAR (echoAt (2 * delay) / echoAt (delay), decay, 0.01 * decay);
-    }
+            EffectRig rig (type, controls);
+
+            if (emptied)
+            {
+                rig.play (noise (4800, 1.0f));
+                rig->clearNow();
+                rig.settle (0.1);
+            }
+
+            const auto heard = rig.play (burst);
+            const auto echoAt = [&] (int start)
+            { return amplitudeAt (Samples (heard.left).subspan (start, 96), 3000, rate); };
+            EXPECT_NEAR (echoAt (delay) / 0.01, first, 0.01 * first) << emptied;
+            EXPECT_NEAR (echoAt (2 * delay) / echoAt (delay), decay, 0.01 * decay) << emptied;
+        }
 }
 
 TEST (Phaser, RestsWithItsNotchesAtTheSameFrequenciesAtAnyRate)
@@ -258,5 +271,19 @@ TEST (RandomPan, GlidesToEachPositionOverAsManyBlocksAsOtherGainsAtEveryRate)
         EXPECT_LE (largestStep, 1.0f / static_cast<float> (steps)) << sampleRate;
         EXPECT_GT (largestStep, 0.25f / static_cast<float> (steps)) << sampleRate;
     }
+}
+
+TEST (ModulationEffects, PlayNothingOfTheOldSignalOnceSwitchedOffOrSelectedAgain)
+{
+    // Each at full depth, feedback and wet, lifted, and wide. Left alone, the flanger's and the comb's feedback would
+    // keep more than 1e-6 of the noise for almost 4 s. The tremolo and the random pan hold no sound at all.
+    const MemoryCase cases[] = {
+        { FxType::chorus, { 0.5f, 1, 1, 1, 1, 1 }, 0.5 },  { FxType::flanger, { 0.5f, 0.8f, 1, 1, 1, 1 }, 4.5 },
+        { FxType::phaser, { 0.5f, 1, 1, 1, 1, 1 }, 0.5 },  { FxType::comb, { 0.5f, 1, 1, 1, 1, 1 }, 4.5 },
+        { FxType::tremoloPan, { 1, 1, 1, 1, 1, 1 }, 0.5 }, { FxType::randomPan, { 1, 1, 0, 1, 1 }, 0.5 },
+    };
+
+    for (const auto& memory : cases)
+        expectNothingOfTheOldSignal (memory);
 }
 } // namespace marvolen::test

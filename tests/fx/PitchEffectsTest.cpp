@@ -1,4 +1,5 @@
 #include "EffectRig.h"
+#include "OldSignal.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST (FrequencyShifter, StartsItsOscillatorHalfACycleOn)
     EXPECT_NEAR (heard.left[0], -4.197663e-5, 1.0e-10);
 }
 
-TEST (PitchShifter, ShiftsEachSideByItsRatioAtAnyRate)
+TEST (PitchShifter, ShiftsEachSideByItsRatioAtAnyRateAlsoOnceEmptied)
 {
     const struct
     {
@@ -79,16 +80,25 @@ TEST (PitchShifter, ShiftsEachSideByItsRatioAtAnyRate)
         { { 1, 1, 0, 1, 0, 1, 1 }, 0.9, 0.87 },
     };
 
-    for (const float sampleRate : { 44100.0f, 96000.0f })
-        for (const auto& [controls, left, right] : cases)
-        {
-            // Whole cycles lie between the taps, so they add up; their windows average 1.5.
-            const double hz = 25 * sampleRate / 1102.5;
-            const auto heard =
-                EffectRig (FxType::pitchShifter, controls, sampleRate).play (sine (65536, hz, sampleRate));
-            EXPECT_NEAR (levelAt (heard.left, hz * left, sampleRate), 0.75, 0.05) << left;
-            EXPECT_NEAR (levelAt (heard.right, hz * right, sampleRate), 0.75, 0.05) << right;
-        }
+    for (const bool emptied : { false, true })
+        for (const float sampleRate : { 44100.0f, 96000.0f })
+            for (const auto& [controls, left, right] : cases)
+            {
+                EffectRig rig (FxType::pitchShifter, controls, sampleRate);
+
+                if (emptied)
+                {
+                    rig.play (noise (4800, 1.0f));
+                    rig->clearNow();
+                    rig.settle (0.1);
+                }
+
+                // Whole cycles lie between the taps, so they add up; their windows average 1.5.
+                const double hz = 25 * sampleRate / 1102.5;
+                const auto heard = rig.play (sine (65536, hz, sampleRate));
+                EXPECT_NEAR (levelAt (heard.left, hz * left, sampleRate), 0.75, 0.05) << left << emptied;
+                EXPECT_NEAR (levelAt (heard.right, hz * right, sampleRate), 0.75, 0.05) << right << emptied;
+            }
 }
 
 TEST (PitchShifter, ResetLeavesNothingOfTheOldSoundOrSettings)
@@ -102,5 +112,22 @@ TEST (PitchShifter, ResetLeavesNothingOfTheOldSoundOrSettings)
     const auto heard = used.play (noise (5000));
     EXPECT_EQ (heard, unused.play (noise (5000)));
     EXPECT_GT (rms (heard.left), 0.05);
+}
+
+TEST (PitchEffects, PlayNothingOfTheOldSignalOnceSwitchedOffOrSelectedAgain)
+{
+    // Each fully wet and lifted, wide, with feedback; the pitch shifter with one voice and two, up and down, plain and
+    // detuned, its ring 2205 samples long at any rate. Left alone, the frequency shifter's feedback would keep more
+    // than 1e-6 of the noise for over 8 s. The ring modulator holds no sound at all.
+    const MemoryCase cases[] = {
+        { FxType::ringModulator, { 0.5f, 1, 1, 1, 0, 1 }, 0.5 },
+        { FxType::frequencyShifter, { 0.5f, 0.5f, 1, 1, 1 }, 10.0 },
+        { FxType::pitchShifter, { 1, 1, 1, 1 }, 0.5 },
+        { FxType::pitchShifter, { 1, 1, 1, 1, 0, 1, 1 }, 0.5 },
+        { FxType::pitchShifter, { 0.5f, 0, 1, 1, 0, 0, 1 }, 0.5 },
+    };
+
+    for (const auto& memory : cases)
+        expectNothingOfTheOldSignal (memory);
 }
 } // namespace marvolen::test

@@ -42,11 +42,18 @@ void ZuFxLib_ChorusProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_ChorusProc::reset()
 {
-    line.clear();
+    clearNow();
     samplesUntilRefresh = 0;
     setParameter (FxControl::knob2, 0.5f);
     setParameter (FxControl::knob3, 0.0f);
     ModulatedEffect::reset();
+}
+
+void ZuFxLib_ChorusProc::clearNow()
+{
+    line.clear();
+    inputHighCut.reset();
+    feedbackLowCut.reset();
 }
 
 void ZuFxLib_ChorusProc::processFx (StereoBlock block)

@@ -47,13 +47,20 @@ void ZuFxLib_CombProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_CombProc::reset()
 {
-    line.clear();
+    clearNow();
 
     for (const auto knob : { FxControl::knob2, FxControl::knob3, FxControl::knob4 })
         setParameter (knob, 0.5f);
 
     ModulatedEffect::reset();
     output.setLinearDryWet (defaultMix);
+}
+
+void ZuFxLib_CombProc::clearNow()
+{
+    line.clear();
+    loopHighCut.reset();
+    loopLowCut.reset();
 }
 
 void ZuFxLib_CombProc::processFx (StereoBlock block)

@@ -40,10 +40,16 @@ void ZuFxLib_FlangerProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_FlangerProc::reset()
 {
-    line.clear();
+    clearNow();
     setParameter (FxControl::knob2, 0.5f);
     setParameter (FxControl::knob3, 0.5f);
     ModulatedEffect::reset();
+}
+
+void ZuFxLib_FlangerProc::clearNow()
+{
+    line.clear();
+    feedbackLowCut.reset();
 }
 
 void ZuFxLib_FlangerProc::processFx (StereoBlock block)

@@ -26,7 +26,7 @@ inline void ZuFxLib_PhaserProc::FxLib_FirstOrderAllpass::setFrequency (Stereo hz
 void ZuFxLib_PhaserProc::FxLib_FirstOrderAllpass::setSamplePeriod (float samplePeriod)
 {
     setFrequency (frequency, samplePeriod);
-    lastInput = lastOutput = Stereo {};
+    clear();
 }
 
 inline Stereo ZuFxLib_PhaserProc::FxLib_FirstOrderAllpass::process (Stereo input)
@@ -71,6 +71,15 @@ void ZuFxLib_PhaserProc::reset()
     setParameter (FxControl::knob2, 0.5f);
     setParameter (FxControl::knob3, 0.5f);
     ModulatedEffect::reset();
+}
+
+void ZuFxLib_PhaserProc::clearNow()
+{
+    for (auto* stage : { &state.low, &state.middle, &state.high })
+        stage->clear();
+
+    state.feedbackLowCut.reset();
+    state.fedBack = Stereo {};
 }
 
 void ZuFxLib_PhaserProc::processFx (StereoBlock block)

@@ -15,6 +15,9 @@ public:
     void processFx (StereoBlock block) override;
     void reset() override;
 
+    /** Keeps the count towards the next retuning: it follows the LFO, not the signal. */
+    void clearNow() override;
+
 private:
     /** Turns the phase by a quarter cycle at its frequency. */
     struct FxLib_FirstOrderAllpass
@@ -23,6 +26,8 @@ private:
 
         /** Keeps the frequency and forgets the signal. */
         void setSamplePeriod (float samplePeriod);
+
+        void clear() { lastInput = lastOutput = Stereo {}; }
 
         Stereo process (Stereo input);
 

@@ -17,6 +17,9 @@ public:
     void processFx (StereoBlock block) override;
     void reset() override;
 
+    /** Nothing to forget: the place follows the clock and the draws alone. */
+    void clearNow() override {}
+
 private:
     void sampleRateChanged() override;
     void choosePosition();

@@ -14,6 +14,9 @@ public:
     void processFx (StereoBlock block) override;
     void reset() override;
 
+    /** Nothing to forget: the level follows the LFO alone. */
+    void clearNow() override {}
+
 private:
     void prepareOwnState (float rate) override;
 

@@ -2,6 +2,8 @@
 
 #include "dsp/Saturators.h"
 
+#include <algorithm>
+
 namespace marvolen
 {
 namespace
@@ -65,6 +67,15 @@ void ZuFxLib_FreqShifterProc::reset()
     ModulatedEffect::reset();
     setParameter (FxControl::knob1, 0.0f);
     setParameter (FxControl::knob3, 0.0f);
+}
+
+void ZuFxLib_FreqShifterProc::clearNow()
+{
+    firstSection.clear();
+    secondSection.clear();
+
+    // A shorter block leaves the end of a longer one's feedback, which a later long block reads.
+    std::ranges::fill (feedbackBlock, Stereo {});
 }
 
 void ZuFxLib_FreqShifterProc::processFx (StereoBlock block)

@@ -20,11 +20,15 @@ public:
     void processFx (StereoBlock block) override;
     void reset() override;
 
+    /** Keeps the oscillator, whose smoother follows the LFO, not the signal. */
+    void clearNow() override;
+
 private:
     /** A second-order allpass. Its coefficients are the same at every sample rate. */
     struct AllpassSection
     {
         Stereo process (Stereo input);
+        void clear() { z1 = z2 = Stereo {}; }
 
         float a1, a2;
         Stereo z1 {}, z2 {};

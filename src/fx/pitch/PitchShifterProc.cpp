@@ -117,12 +117,17 @@ void ZuFxLib_PitchShifterProc::reset()
 {
     settings = {};
     leftVoice = rightVoice = {};
-    leftRing.clear();
-    rightRing.clear();
-    tapStates = Lanes {};
+    clearNow();
     output = DryWetOutput (DryWetOutput::fadingIn);
     aimVoices();
     sampleRateChanged(); // ends the glides
+}
+
+void ZuFxLib_PitchShifterProc::clearNow()
+{
+    leftRing.clear();
+    rightRing.clear();
+    tapStates = Lanes {};
 }
 
 void ZuFxLib_PitchShifterProc::processFx (StereoBlock block)

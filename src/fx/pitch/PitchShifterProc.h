@@ -20,6 +20,9 @@ public:
     void processFx (StereoBlock block) override;
     void reset() override;
 
+    /** Keeps where the taps are: they follow the sweep, not the signal. */
+    void clearNow() override;
+
 private:
     /** The positions of two taps, half a sweep apart. They run backwards at a negative frequency. */
     class FxLib_DualPhasor

@@ -16,6 +16,9 @@ public:
     void processFx (StereoBlock block) override;
     void reset() override;
 
+    /** Nothing to forget: the carrier follows its own phase alone. */
+    void clearNow() override {}
+
 private:
     void sampleRateChanged() override;
     void prepareRamps();
