@@ -1,4 +1,5 @@
 #include "EffectRig.h"
+#include "EmptiedTwins.h"
 
 #include <gtest/gtest.h>
 
@@ -98,5 +99,22 @@ TEST (Distortions, DampWhereTheKnobSaysWhenItWasSetBeforeTheRate)
         const auto heard = EffectRig (type, controls).play (sine (19200, hz, rate, 0.02f));
         EXPECT_NEAR (amplitudeAt (secondHalf (heard.left), hz, rate) / 0.02, 0.707 * passBandGain, 0.005);
     }
+}
+
+TEST (Distortions, KeepTheirSettingsAndNoneOfTheirSoundWhenTheSlotEmptiesThem)
+{
+    const std::pair<FxType, FxControls> cases[] = {
+        { FxType::clipper, { 0.5f, 0.5f, 0.5f, 0.5f, 1 } },
+        { FxType::clipper, { 0.2f, 0.7f, 1, 0, 0.6f, 1, 1 } },
+        { FxType::lofi, { 0.5f, 0.5f, 0.5f, 0.5f, 1, 1 } },
+        { FxType::lofi, { 0, 0, 0.2f, 1, 0.5f } },
+        // The overdrive fully wet: its wet gain glides only through blocks that it does not pass by as silent, so at
+        // another mix the twin, which passed them all by, would set out from a gain of its own.
+        { FxType::overdrive, { 0.3f, 0.5f, 0.5f, 1, 1 } },
+        { FxType::overdrive, { 1, 1, 0, 1, 0.5f } },
+    };
+
+    for (const auto& [type, controls] : cases)
+        expectToKeepSettingsNotSound (type, controls);
 }
 } // namespace marvolen::test

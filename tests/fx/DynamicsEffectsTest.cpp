@@ -1,4 +1,5 @@
 #include "EffectRig.h"
+#include "EmptiedTwins.h"
 
 #include <gtest/gtest.h>
 
@@ -108,5 +109,21 @@ TEST (EnvelopeShaper, GivesItsLimitOnHugeInput)
 {
     EXPECT_NEAR (EffectRig (FxType::envelopeShaper, { 1, 1, 0, 1 }).play (constant (64, 1.0e12f)).left.back(), 1.0,
                  0.01);
+}
+
+TEST (DynamicsEffects, KeepTheirSettingsAndNoneOfTheirSoundWhenTheSlotEmptiesThem)
+{
+    // Long and short releases; the envelope shaper boosting and cutting.
+    const std::pair<FxType, FxControls> cases[] = {
+        { FxType::compressor, { minusThirtyDb, 1, 0, 1, 0.5f } },
+        { FxType::compressor, { 0.8f, 0.5f, 0.5f, 0, 0 } },
+        { FxType::envelopeShaper, { 1, 1, 0.5f, 1 } },
+        { FxType::envelopeShaper, { 1, 1, 0, 0.6f, 0, 0, 1, 1 } },
+        { FxType::gate, { 0.5f, 0.3f, 1, 0.5f, 1 } },
+        { FxType::gate, { minusThirtyDb, 0, 0, 0, 0.7f } },
+    };
+
+    for (const auto& [type, controls] : cases)
+        expectToKeepSettingsNotSound (type, controls);
 }
 } // namespace marvolen::test

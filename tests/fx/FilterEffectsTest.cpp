@@ -1,4 +1,5 @@
 #include "EffectRig.h"
+#include "EmptiedTwins.h"
 
 #include <gtest/gtest.h>
 
@@ -74,5 +75,37 @@ TEST (HighLowPass, ResetOpensTheFiltersAndEmptiesThem)
 
     EXPECT_LT (peak (rig.play (silence (64)).left), 1.0e-20f);
     EXPECT_NEAR (gainAt (600, std::move (rig)), 1.0, 0.002);
+}
+
+TEST (FilterEffects, KeepTheirSettingsAndNoneOfTheirSoundWhenTheSlotEmptiesThem)
+{
+    const std::pair<FxType, FxControls> cases[] = {
+        { FxType::formant, { 0.5f, 0.5f, 0.25f, 0.5f, 1, 1 } },
+        { FxType::formant, { 0, 0, 1, 0, 0.5f } },
+        { FxType::highLowPass, { 0.5f, 0.3f, 0.5f, 1 } },
+        { FxType::highLowPass, { 1, 0, 0, 0.5f } },
+    };
+
+    for (const auto& [type, controls] : cases)
+        expectToKeepSettingsNotSound (type, controls);
+}
+
+TEST (FilterEffects, KeepTheirTuningThroughAClear)
+{
+    const auto cleared = [] (FxType type, const FxControls& controls)
+    {
+        EffectRig rig (type, controls);
+        rig.play (noise (static_cast<int> (rate), 1.0f));
+        rig->clearNow();
+        rig.settle (0.1);
+        return rig;
+    };
+
+    // The low cut at 20 * 250^0.5 Hz, the high cut at 100 * 180^0.5 Hz, and the third vowel.
+    EXPECT_NEAR (gainAt (316.2, cleared (FxType::highLowPass, { 0.5f, 1, 0, 1 })), 0.707, 0.003);
+    EXPECT_NEAR (gainAt (1341.6, cleared (FxType::highLowPass, { 0, 0.5f, 0, 1 })), 0.707, 0.003);
+    EXPECT_NEAR (gainAt (700, cleared (FxType::formant, { 0, 0, 0.5f, 0, 1 }))
+                     / vowelResponse (700, { { { 700, -1 }, { 1200, -5 }, { 2600, -28 } } }),
+                 1.0, 0.02);
 }
 } // namespace marvolen::test

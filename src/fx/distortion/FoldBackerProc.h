@@ -15,6 +15,7 @@ public:
     void setParameter (FxControl control, float value) override;
     void processFx (StereoBlock block) override;
     void reset() override;
+    void clearNow() override { damping.reset(); }
 
 private:
     void sampleRateChanged() override;

@@ -63,6 +63,12 @@ void ZuFxLib_ZuCompressorProc::reset()
     setParameter (FxControl::knob3, 0.3f);
     setParameter (FxControl::knob4, 0.3f);
     setParameter (FxControl::knob5, 0.0f);
+    clearNow();
+}
+
+void ZuFxLib_ZuCompressorProc::clearNow()
+{
+    detectedLevel = Stereo {};
     smoothedGain = allLanes (1.0f);
 }
 

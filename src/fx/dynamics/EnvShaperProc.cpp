@@ -65,9 +65,14 @@ void ZuFxLib_EnvShaperProc::updateFollowers()
 void ZuFxLib_EnvShaperProc::reset()
 {
     attack = sustain = {};
-    envelopeState = toneState = Lanes {};
+    clearNow();
     updateFollowers();
     output.reset (1.0f);
+}
+
+void ZuFxLib_EnvShaperProc::clearNow()
+{
+    envelopeState = toneState = Lanes {};
 }
 
 void ZuFxLib_EnvShaperProc::processFx (StereoBlock block)

@@ -19,6 +19,7 @@ public:
     void setParameter (FxControl control, float value) override;
     void processFx (StereoBlock block) override;
     void reset() override;
+    void clearNow() override;
 
 private:
     struct Setting

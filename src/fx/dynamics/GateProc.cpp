@@ -60,7 +60,7 @@ void ZuFxLib_GateProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_GateProc::reset()
 {
-    envelope = {};
+    clearNow();
     setParameter (FxControl::knob1, 0.5f);
     setParameter (FxControl::knob2, 0.3f);
     setParameter (FxControl::knob3, 0.5f);

@@ -14,6 +14,7 @@ public:
     void setParameter (FxControl control, float value) override;
     void processFx (StereoBlock block) override;
     void reset() override;
+    void clearNow() override { envelope.close(); }
 
 private:
     /** Rises to 1 once it is triggered, holds for as long as the release takes, and falls; all in straight lines. */
@@ -27,6 +28,9 @@ private:
         };
 
         float next (bool triggered);
+
+        /** Closed, as a new one is, with the same times. */
+        void close() { *this = { .attackStep = attackStep, .releaseStep = releaseStep, .holdLength = holdLength }; }
 
         float attackStep = 0.0f, releaseStep = 0.0f;
         int holdLength = 0;

@@ -49,6 +49,12 @@ void ZuFxLib_OnePoleFilterProc::reset()
     sampleRateChanged(); // ends the glides and clears the filters
 }
 
+void ZuFxLib_OnePoleFilterProc::clearNow()
+{
+    lowCut.reset();
+    highCut.reset();
+}
+
 void ZuFxLib_OnePoleFilterProc::processFx (StereoBlock block)
 {
     const float gain = gainRamp.next();

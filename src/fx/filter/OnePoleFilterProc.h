@@ -14,6 +14,7 @@ public:
     void setParameter (FxControl control, float value) override;
     void processFx (StereoBlock block) override;
     void reset() override;
+    void clearNow() override;
 
 private:
     void sampleRateChanged() override;

@@ -116,6 +116,12 @@ void ZuFxLib_VowelProc::reset()
     ModulatedEffect::reset();
 }
 
+void ZuFxLib_VowelProc::clearNow()
+{
+    leftVoice.bands.reset();
+    rightVoice.bands.reset();
+}
+
 void ZuFxLib_VowelProc::processFx (StereoBlock block)
 {
     const Stereo firstPhase = FxLib_LfoPhasor (lfo).next();

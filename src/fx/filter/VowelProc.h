@@ -15,6 +15,7 @@ public:
     void setParameter (FxControl control, float value) override;
     void processFx (StereoBlock block) override;
     void reset() override;
+    void clearNow() override;
 
 private:
     /** One channel's formants, each in its own lane. */
