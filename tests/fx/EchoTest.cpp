@@ -345,6 +345,103 @@ TEST (MultiTapEffect, PlaysNothingOfTheOldSignalOnceSwitchedOffAndOn)
     }
 }
 
+TEST (EchoEffects, KeepTheirTimesLevelsAndBandPassThroughAClear)
+{
+    struct Echo
+    {
+        double seconds;
+        int side;
+        double gain;
+    };
+
+    // Times from the knob's curve (0.1732 s at 0.5; the ping-pong's right line 1.99 times as long), levels from the
+    // make-up gain and the pan, each repeat down by the feedback. The ping-pong's crossing to the right passes its soft
+    // clip, whose slope at 0 is 1.5, and its band-pass has the gain of its transfer function at the centre.
+    const struct
+    {
+        FxType type;
+        FxControls controls;
+        std::vector<Echo> echoes;
+        float rightLevel = 0.0f;
+        double hz = toneHz;
+    } cases[] = {
+        { FxType::delay, { 0.5f, 0.5f, 0, 0, 1 }, { { 0.1732, 0, 1.3 }, { 0.3464, 0, 1.3 * 0.52 } } },
+        { FxType::envelopeDelay, { 0.5f, 0, 0.5f, 0, 1 }, { { 0.1732, 0, 1.2 }, { 0.3464, 0, 1.2 * 0.7071 } } },
+        { FxType::pingPong, { 0.5f, 1, 0.5f, 0, 1 }, { { 0.1732, 0, 1.2 }, { 0.1732 * 2.99, 1, 1.2 * 0.5 * 1.5 } } },
+        { FxType::pingPong,
+          { 0.5f, 0.9f / 1.89f, 0, 0.5f, 1, 0, 1 },
+          { { 0.1732, 0, 1.44 / 0.28488 }, { 0.1732, 1, 1.44 / 0.28488 } },
+          0.05f,
+          1224.7 },
+        { FxType::multiTap, { 0.5f, 0, 1, 0, 1 }, { { 0.0433, 0, 1.2 }, { 0.2165, 0, 1.2 * 0.91 } } },
+    };
+
+    for (const auto& [type, controls, echoes, rightLevel, hz] : cases)
+    {
+        auto rig = settled (type, controls);
+        rig.play (noise (samplesIn (1.5), 1.0f));
+        rig->clearNow();
+        const auto output = rig.settle (0.5).play (burst (0.6, 0.05f, rightLevel, hz));
+
+        for (const auto& [seconds, side, gain] : echoes)
+            EXPECT_NEAR (gainAt (side == 0 ? output.left : output.right, seconds, hz) / gain, 1.0, 0.01)
+                << int (type) << ' ' << seconds;
+    }
+}
+
+TEST (EchoAndReverb, PlayNothingOfTheOldSignalOnceClearedOrLeftAndSelectedAgain)
+{
+    // Feedback high, times long, the dampings and the band-pass on and off: every line and filter holds some of the
+    // noise when the clear comes.
+    const std::pair<const char*, std::pair<FxType, FxControls>> cases[] = {
+        { "delay", { FxType::delay, { 1, 0.95f, 0, 0.5f, 1 } } },
+        { "delay, damped", { FxType::delay, { 1, 0.95f, 0.5f, 0.5f, 1 } } },
+        { "envelope delay", { FxType::envelopeDelay, { 1, 0.5f, 0.9f, 0.5f, 1 } } },
+        { "ping-pong", { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1 } } },
+        { "ping-pong, band-pass", { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1, 0, 1 } } },
+        { "reverse delay", { FxType::reverseDelay, { 1, 0.95f, 0, 1, 1 } } },
+        { "reverse delay, damped", { FxType::reverseDelay, { 1, 0.95f, 0.5f, 1, 1 } } },
+        { "reverb, 500 ms", { FxType::reverb, { 1, 1, 0.5f, 1 } } },
+        { "reverb, 6 ms, undamped", { FxType::reverb, { 0.3f, 1, 0, 1 } } },
+        { "multi-tap", { FxType::multiTap, { 1, 1, 1, 1, 1 } } },
+        { "multi-tap, pans", { FxType::multiTap, { 1, 1, 1, 1, 1, 0, 1 } } },
+    };
+
+    for (const float sampleRate : { 44100.0f, 192000.0f })
+        for (const int blockSize : { 512, 301 })
+            for (const auto& [name, setup] : cases)
+                for (const bool leftFirst : { false, true })
+                {
+                    const auto& [type, controls] = setup;
+                    const auto seconds = [sampleRate] (double length) { return int (length * sampleRate); };
+
+                    // The twin hears silence where the other hears noise; nothing else that they hold depends on the
+                    // signal, so whatever sets them apart afterwards is the old signal.
+                    EffectRig heard (type, controls, sampleRate, blockSize),
+                        twin (type, controls, sampleRate, blockSize);
+                    heard.play (noise (seconds (1.5), 1.0f));
+                    twin.settle (1.5);
+
+                    for (auto* rig : { &heard, &twin })
+                    {
+                        // A slot that is switched off clears its effect; one that leaves it for another resets it
+                        // and clears it, and gives it its controls again when it is selected again.
+                        if (leftFirst)
+                            (*rig)->reset();
+
+                        (*rig)->clearNow();
+
+                        if (leftFirst)
+                            for (int index = 0; index < numFxControls; ++index)
+                                (*rig)->setParameter (static_cast<FxControl> (index), controls[std::size_t (index)]);
+                    }
+
+                    const auto output = heard.play (silence (seconds (6.0)));
+                    EXPECT_LE (maxDifference (output, twin.play (silence (seconds (6.0)))), 1.0e-6f)
+                        << name << ", " << sampleRate << " Hz, blocks of " << blockSize << (leftFirst ? ", reset" : "");
+                }
+}
+
 TEST (MultiTapEffect, LowPassesTheDrySignalEvenAtLevelZero)
 {
     const auto output = EffectRig (FxType::multiTap, {}, 48000.0f).play (sine (4800, 12000.0, 48000.0, 1.0f));
