@@ -345,6 +345,172 @@ TEST (MultiTapEffect, PlaysNothingOfTheOldSignalOnceSwitchedOffAndOn)
     }
 }
 
+TEST (EchoEffects, KeepTheirTimesLevelsAndBandPassThroughAClear)
+{
+    struct Echo
+    {
+        double seconds;
+        int side;
+        double gain;
+    };
+
+    // Times from the knob's curve (0.1732 s at 0.5; the ping-pong's right line 1.99 times as long), levels from the
+    // make-up gain and the pan, each repeat down by the feedback. The ping-pong's crossing to the right passes its soft
+    // clip, whose slope at 0 is 1.5, and its band-pass has the gain of its transfer function at the centre.
+    const struct
+    {
+        FxType type;
+        FxControls controls;
+        std::vector<Echo> echoes;
+        float rightLevel = 0.0f;
+        double hz = toneHz;
+    } cases[] = {
+        { FxType::delay, { 0.5f, 0.5f, 0, 0, 1 }, { { 0.1732, 0, 1.3 }, { 0.3464, 0, 1.3 * 0.52 } } },
+        { FxType::envelopeDelay, { 0.5f, 0, 0.5f, 0, 1 }, { { 0.1732, 0, 1.2 }, { 0.3464, 0, 1.2 * 0.7071 } } },
+        { FxType::pingPong, { 0.5f, 1, 0.5f, 0, 1 }, { { 0.1732, 0, 1.2 }, { 0.1732 * 2.99, 1, 1.2 * 0.5 * 1.5 } } },
+        { FxType::pingPong,
+          { 0.5f, 0.9f / 1.89f, 0, 0.5f, 1, 0, 1 },
+          { { 0.1732, 0, 1.44 / 0.28488 }, { 0.1732, 1, 1.44 / 0.28488 } },
+          0.05f,
+          1224.7 },
+        { FxType::multiTap, { 0.5f, 0, 1, 0, 1 }, { { 0.0433, 0, 1.2 }, { 0.2165, 0, 1.2 * 0.91 } } },
+    };
+
+    for (const auto& [type, controls, echoes, rightLevel, hz] : cases)
+    {
+        auto rig = settled (type, controls);
+        rig.play (noise (samplesIn (1.5), 1.0f));
+        rig->clearNow();
+        const auto output = rig.settle (0.5).play (burst (0.6, 0.05f, rightLevel, hz));
+
+        for (const auto& [seconds, side, gain] : echoes)
+            EXPECT_NEAR (gainAt (side == 0 ? output.left : output.right, seconds, hz) / gain, 1.0, 0.01)
+                << int (type) << ' ' << seconds;
+    }
+}
+
+TEST (EchoAndReverb, PlayNothingOfTheOldSignalHoweverTheSlotEmptiesThem)
+{
+    // Feedback high, times long, the dampings and the band-pass on and off: every line and filter holds some of the
+    // noise when the clear comes.
+    const std::pair<const char*, std::pair<FxType, FxControls>> cases[] = {
+        { "delay", { FxType::delay, { 1, 0.95f, 0, 0.5f, 1 } } },
+        { "delay, damped", { FxType::delay, { 1, 0.95f, 0.5f, 0.5f, 1 } } },
+        { "envelope delay", { FxType::envelopeDelay, { 1, 0.5f, 0.9f, 0.5f, 1 } } },
+        { "ping-pong", { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1 } } },
+        { "ping-pong, band-pass", { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1, 0, 1 } } },
+        { "reverse delay", { FxType::reverseDelay, { 1, 0.95f, 0, 1, 1 } } },
+        { "reverse delay, damped", { FxType::reverseDelay, { 1, 0.95f, 0.5f, 1, 1 } } },
+        { "reverb, 500 ms", { FxType::reverb, { 1, 1, 0.5f, 1 } } },
+        { "reverb, 6 ms, undamped", { FxType::reverb, { 0.3f, 1, 0, 1 } } },
+        { "multi-tap", { FxType::multiTap, { 1, 1, 1, 1, 1 } } },
+        { "multi-tap, pans", { FxType::multiTap, { 1, 1, 1, 1, 1, 0, 1 } } },
+    };
+
+    // The three ways a slot empties its effect: switched off, it clears it; leaving it for another, it resets and
+    // clears it, and gives it its controls again when it is selected again; before a preset load it asks its delay
+    // effect for a clear.
+    enum class Way
+    {
+        switchedOff,
+        leftAndSelectedAgain,
+        requestedBeforeAPreset
+    };
+    constexpr std::array wayNames { "switched off", "left and selected again", "cleared before a preset" };
+
+    const auto empty = [] (EffectRig& rig, Way way, const FxControls& controls)
+    {
+        if (way == Way::requestedBeforeAPreset)
+            return rig->requestClear();
+
+        if (way == Way::leftAndSelectedAgain)
+            rig->reset();
+
+        rig->clearNow();
+
+        if (way == Way::leftAndSelectedAgain)
+            for (int index = 0; index < numFxControls; ++index)
+                rig->setParameter (static_cast<FxControl> (index), controls[std::size_t (index)]);
+    };
+
+    for (const float sampleRate : { 44100.0f, 192000.0f })
+        for (const int blockSize : { 512, 301 })
+            for (const auto& [name, setup] : cases)
+                for (const auto way : { Way::switchedOff, Way::leftAndSelectedAgain, Way::requestedBeforeAPreset })
+                {
+                    const auto& [type, controls] = setup;
+                    const auto seconds = [sampleRate] (double length) { return int (length * sampleRate); };
+
+                    if (way == Way::requestedBeforeAPreset && type != FxType::delay)
+                        continue;
+
+                    // The twin hears silence where the other hears noise; nothing else that they hold depends on the
+                    // signal, so whatever sets them apart afterwards is the old signal.
+                    EffectRig heard (type, controls, sampleRate, blockSize),
+                        twin (type, controls, sampleRate, blockSize);
+                    heard.play (noise (seconds (1.5), 1.0f));
+                    twin.settle (1.5);
+                    empty (heard, way, controls);
+                    empty (twin, way, controls);
+
+                    const auto output = heard.play (silence (seconds (6.0)));
+                    EXPECT_LE (maxDifference (output, twin.play (silence (seconds (6.0)))), 1.0e-6f)
+                        << name << ", " << sampleRate << " Hz, blocks of " << blockSize << ", "
+                        << wayNames[std::size_t (way)];
+                }
+}
+
+TEST (EchoEffects, ASoundAfterAClearMeetsNothingOfTheOldOne)
+{
+    // A silent block empties the damping by itself, so what it held shows only where the echo of a new sound is heard
+    // in the first block after the clear: in long blocks. The reverse delay's watch for a pause shows in a sound that
+    // comes less than half a second after the clear, which the twin would take for one after a long pause.
+    constexpr float sampleRate = 44100.0f;
+    constexpr int blockSize = 8192;
+    const struct
+    {
+        FxType type;
+        FxControls controls;
+        double quietSeconds;
+    } cases[] = {
+        { FxType::delay, { 0, 0.95f, 0.5f, 0.5f, 1 }, 0.0 },
+        { FxType::reverseDelay, { 0, 0.95f, 0.5f, 0, 1 }, 0.0 },
+        { FxType::reverseDelay, { 0, 0.95f, 0, 0, 1 }, 0.25 },
+    };
+
+    for (const auto& [type, controls, quietSeconds] : cases)
+    {
+        EffectRig heard (type, controls, sampleRate, blockSize), twin (type, controls, sampleRate, blockSize);
+        heard.play (noise (int (1.5f * sampleRate), 1.0f));
+        twin.settle (1.5);
+        heard->clearNow();
+        twin->clearNow();
+
+        auto probe = silence (int (2.0f * sampleRate));
+        const auto sound = noise (int (0.2f * sampleRate), 0.5f, 2);
+        const int onset = int (quietSeconds * sampleRate);
+        std::ranges::copy (sound.left, probe.left.begin() + onset);
+        std::ranges::copy (sound.right, probe.right.begin() + onset);
+
+        EXPECT_LE (maxDifference (heard.play (probe), twin.play (probe)), 1.0e-6f) << int (type) << ' ' << quietSeconds;
+    }
+}
+
+TEST (ReverseDelay, StartsANewSegmentWhereItWasCleared)
+{
+    // The noise starts a segment, and 1.3 s of it leave the next one 0.3 s along. After the clear a sound 0.25 s on
+    // lies 0.25 s into a new segment of 1 s: it comes out reversed at 0.75 s, and then passes a line of 1 s.
+    auto rig = settled (FxType::reverseDelay, { 1, 0, 0, 0, 1 });
+    rig.play (noise (samplesIn (1.3), 1.0f));
+    rig->clearNow();
+
+    auto input = silence (samplesIn (2.3));
+    input.left[samplesIn (0.25)] = 0.5f;
+    const auto output = rig.play (input);
+
+    EXPECT_NEAR (0.3 + peakPosition (between (output.left, 0.3, 2.3)) / rate, 1.75, 0.005);
+}
+
 TEST (MultiTapEffect, LowPassesTheDrySignalEvenAtLevelZero)
 {
     const auto output = EffectRig (FxType::multiTap, {}, 48000.0f).play (sine (4800, 12000.0, 48000.0, 1.0f));

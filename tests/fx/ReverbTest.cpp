@@ -50,6 +50,23 @@ TEST (Reverb, EachSideStartsAfterThePreDelayAndItsFirstTankDelayAtEveryRate)
         }
 }
 
+TEST (Reverb, KeepsItsPreDelayThroughAClear)
+{
+    // Nothing of the noise is left to come before the impulse's first arrival, which keeps its time.
+    for (const float rate : { 44100.0f, 96000.0f })
+        for (const auto& [knob, preDelay] : { std::pair { 0.0f, 0.001 }, std::pair { 1.0f, 0.5 } })
+        {
+            EffectRig rig (FxType::reverb, { knob, 1, 0.5f, 1 }, rate);
+            rig.play (noise (int (1.5f * rate), 1.0f));
+            rig->clearNow();
+            auto response = rig.settle (0.05).play (impulse (int (0.7f * rate)));
+            response.left[0] = response.right[0] = 0.0f;
+
+            EXPECT_NEAR (onsetSeconds (response.left, rate), preDelay + 4453 / 44100.0, 0.0001) << rate;
+            EXPECT_NEAR (onsetSeconds (response.right, rate), preDelay + 4217 / 44100.0, 0.0001) << rate;
+        }
+}
+
 TEST (Reverb, BeforeAPreDelayIsSetTheInputIsHeldOneSample)
 {
     // The shortest way through is the pre-delay and each side's first tank delay, of 4453 and 4217 samples.

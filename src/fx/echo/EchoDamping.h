@@ -46,6 +46,9 @@ public:
             side.setTarget (dampingCutoffHz (knob, openHz));
     }
 
+    /** Forgets the signal, and keeps the cutoffs where they are. */
+    void clear() { state = peak = Stereo {}; }
+
     void beginBlock()
     {
         peak = Stereo {};

@@ -22,7 +22,7 @@ public:
         sampleRate = rate;
         left.resize (echoRingLength (longestSeconds[0], rate));
         right.resize (echoRingLength (longestSeconds[1], rate));
-        interpolator = Stereo {};
+        clear();
     }
 
     void clear()

@@ -54,6 +54,12 @@ void ZuFxLib_EnvDelayProc::resetOwnState()
     setPan (0.5f);
 }
 
+void ZuFxLib_EnvDelayProc::clearNow()
+{
+    loop.clear();
+    dcBlocker.clear();
+}
+
 void ZuFxLib_EnvDelayProc::processFx (StereoBlock block)
 {
     const float bend = louderSideRms (block) * envelopeAmount * polarity;

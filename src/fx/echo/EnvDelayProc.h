@@ -15,7 +15,7 @@ public:
     ZuFxLib_EnvDelayProc();
 
     void processFx (StereoBlock block) override;
-    void clearNow() override { loop.clear(); }
+    void clearNow() override;
 
 private:
     void setOwnParameter (FxControl control, float value) override;

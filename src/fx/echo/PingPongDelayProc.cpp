@@ -37,7 +37,7 @@ void ZuFxLib_PingPongDelayProc::prepareOwnState (float rate)
 {
     loop.prepare (rate, Stereo { 1.0f, timeRatio (1.0f) } * longestEchoSeconds);
     rightTimeRatio.prepare (rate, gainRampSeconds);
-    bandpass.reset();
+    bandpass.clear();
 }
 
 void ZuFxLib_PingPongDelayProc::setOwnParameter (FxControl control, float value)
@@ -64,6 +64,13 @@ void ZuFxLib_PingPongDelayProc::resetOwnState()
         setOwnParameter (knob, 0.5f);
 }
 
+void ZuFxLib_PingPongDelayProc::clearNow()
+{
+    loop.clear();
+    dcBlocker.clear();
+    bandpass.clear();
+}
+
 void ZuFxLib_PingPongDelayProc::processFx (StereoBlock block)
 {
     const Stereo seconds = nextSeconds() * Stereo { 1.0f, rightTimeRatio.next() };
@@ -77,7 +84,7 @@ void ZuFxLib_PingPongDelayProc::processFx (StereoBlock block)
     filter.setCutoff (Stereo { centreHz.next(), centreHz.next() }, getSampleRate());
 
     if (! isFiltered)
-        filter.reset();
+        filter.clear();
 
     const auto recirculate = [&] (int i, Stereo echo)
     {

@@ -16,7 +16,7 @@ public:
     ZuFxLib_PingPongDelayProc();
 
     void processFx (StereoBlock block) override;
-    void clearNow() override { loop.clear(); }
+    void clearNow() override;
 
 private:
     void setOwnParameter (FxControl control, float value) override;

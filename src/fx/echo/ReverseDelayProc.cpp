@@ -60,7 +60,7 @@ void ZuFxLib_ReverseDelayProc::setOwnParameter (FxControl control, float value)
 
 void ZuFxLib_ReverseDelayProc::resetOwnState()
 {
-    lines.clear();
+    clearNow();
     setFeedback (maxFeedback * 0.5f);
     damping.setAmount (0.0f);
 
@@ -73,6 +73,8 @@ void ZuFxLib_ReverseDelayProc::clearNow()
     lines.clear();
     leftReverser.clear();
     rightReverser.clear();
+    lowCut.reset();
+    damping.clear();
 }
 
 void ZuFxLib_ReverseDelayProc::processFx (StereoBlock block)

@@ -16,13 +16,15 @@ SegmentReverser::SegmentReverser()
 void SegmentReverser::prepare (float sampleRate)
 {
     longestSegment = std::max (1, static_cast<int> (sampleRate));
-    recording.assign (static_cast<std::size_t> (longestSegment) + 1, 0.0f);
-    position = 0;
+    recording.resize (static_cast<std::size_t> (longestSegment) + 1);
+    clear();
 }
 
 void SegmentReverser::clear()
 {
     std::ranges::fill (recording, 0.0f);
+    position = 0;
+    quietSamples = 0;
 }
 
 void SegmentReverser::watchForPause (std::span<const float> input)

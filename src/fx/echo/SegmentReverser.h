@@ -18,6 +18,8 @@ public:
 
     /** Allocates. */
     void prepare (float sampleRate);
+
+    /** Forgets the recording and the pause it was watching, as a new reverser: the next segment starts here. */
     void clear();
 
     /** Sound that follows a pause of over half a second starts a new segment. */

@@ -47,6 +47,13 @@ void ZuFxLib_SimpleDelayProc::resetOwnState()
     setPan (0.5f);
 }
 
+void ZuFxLib_SimpleDelayProc::clearNow()
+{
+    loop.clear();
+    dcBlocker.clear();
+    damping.clear();
+}
+
 void ZuFxLib_SimpleDelayProc::processFx (StereoBlock block)
 {
     const auto feedback = nextFeedback();

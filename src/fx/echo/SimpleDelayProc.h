@@ -13,7 +13,7 @@ public:
     ZuFxLib_SimpleDelayProc();
 
     void processFx (StereoBlock block) override;
-    void clearNow() override { loop.clear(); }
+    void clearNow() override;
     void requestClear() override { clearNow(); }
 
 private:

@@ -19,7 +19,8 @@ public:
         h = 1.0f / (1.0f + g * (g + damping));
     }
 
-    void reset() { s1 = s2 = Stereo {}; }
+    /** Forgets the signal, and keeps the tuning. */
+    void clear() { s1 = s2 = Stereo {}; }
 
     Stereo bandpass (Stereo input)
     {

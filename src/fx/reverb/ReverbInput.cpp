@@ -17,11 +17,22 @@ void FxLib_ReverbInput::setSampleRate (float rate)
         preDelay = AllpassDelay (std::min (preDelaySeconds.getTarget(), longestPreDelaySeconds) * rate);
 
     preDelayLine.resize (static_cast<int> (longestPreDelaySeconds * rate) + 2);
-    interpolator = 0.0f;
     lowpass.setSampleRate (rate);
 
     for (std::size_t i = 0; i < diffusers.size(); ++i)
         diffusers[i].resize (reverbLength (diffuserLengths[i], rate));
+
+    clear();
+}
+
+void FxLib_ReverbInput::clear()
+{
+    preDelayLine.clear();
+    interpolator = 0.0f;
+    lowpass.reset();
+
+    for (auto& diffuser : diffusers)
+        diffuser.clear();
 }
 
 void FxLib_ReverbInput::beginBlock()

@@ -16,6 +16,9 @@ public:
     void setSampleRate (float rate);
     void setPreDelay (float seconds) { preDelaySeconds.setTarget (seconds); }
 
+    /** Forgets the signal: the pre-delay, its interpolator, the low-pass and the diffusers. */
+    void clear();
+
     void beginBlock();
     void endRun (int numSamples);
 

@@ -52,6 +52,7 @@ public:
         head = length;
     }
 
+    /** Only the last length samples before the head can be read: what lies beyond it is written before it is read. */
     void clear() { std::fill_n (samples.begin() + head - length, length, 0.0f); }
 
     Quad read (int position, int delay) const

@@ -15,7 +15,11 @@ public:
     void setParameter (FxControl control, float value) override;
     void processFx (StereoBlock block) override;
     void reset() override;
-    void clearNow() override { tank.clear(); }
+    void clearNow() override
+    {
+        input.clear();
+        tank.clear();
+    }
 
 private:
     void sampleRateChanged() override;

@@ -56,7 +56,7 @@ void FxLib_ReverbTank::setSampleRate (float rate)
     dampingHz.prepare (rate, gainRampSeconds);
     damping.setCutoff (dampingHz.getTarget());
     damping.setSampleRate (rate);
-    interpolators = Stereo {};
+    clear();
     moveSweep();
 }
 

@@ -24,6 +24,8 @@ public:
     void setSampleRate (float rate);
     void setDecay (float gain) { decayRamp.setTarget (gain); }
     void setDamping (float hz) { dampingHz.setTarget (hz); }
+
+    /** Forgets the signal: the lines, the damping and the interpolators. The decay, cutoff and sweep stay. */
     void clear();
 
     void beginBlock();
