@@ -196,6 +196,10 @@ TEST_P (EveryEffect, PlaysNothingOfWhatItHeardOnceSwitchedOffLeftOrClearedForAPr
                 for (auto* slot : { &heard, &twin })
                     slot->select (type).set (controls).prepare (sampleRate, samplesPerBlock);
 
+                // Both hear a tone first, so that gains which glide only while there is sound have arrived in both.
+                const auto prelude = sine (static_cast<int> (0.3f * sampleRate), 440.0, sampleRate);
+                heard.play (prelude, samplesPerBlock);
+                twin.play (prelude, samplesPerBlock);
                 heard.play (noise (heardSamples, 1.0f), samplesPerBlock);
                 twin.play (silence (heardSamples), samplesPerBlock);
 

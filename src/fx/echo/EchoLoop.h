@@ -71,6 +71,9 @@ public:
 
     void clear() { lines.clear(); }
 
+    /** Ends the glide at once, at these times. */
+    void endGlideAt (Stereo seconds) { glidedSeconds = seconds; }
+
     /** For each sample i, reads the echo and writes what recirculate (i, echo) returns. */
     template <typename Recirculate>
     void run (int numSamples, Stereo targetSeconds, Recirculate recirculate)

@@ -58,12 +58,18 @@ void ZuFxLib_EnvDelayProc::clearNow()
 {
     loop.clear();
     dcBlocker.clear();
+
+    // The loudness that bent the time is forgotten too: the time is at once where silence would have let it glide.
+    if (unbentSeconds)
+        loop.endGlideAt (allLanes (*unbentSeconds));
 }
 
 void ZuFxLib_EnvDelayProc::processFx (StereoBlock block)
 {
     const float bend = louderSideRms (block) * envelopeAmount * polarity;
-    const float bentSeconds = clip (bend + nextSeconds(), shortestEchoSeconds, longestBentSeconds);
+    const float seconds = nextSeconds();
+    const float bentSeconds = clip (bend + seconds, shortestEchoSeconds, longestBentSeconds);
+    unbentSeconds = clip (seconds, shortestEchoSeconds, longestBentSeconds);
     const auto feedback = nextFeedback();
     auto* wet = echoBuffer();
     auto blocker = dcBlocker;

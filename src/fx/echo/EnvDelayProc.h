@@ -3,6 +3,8 @@
 #include "fx/echo/EchoLoop.h"
 #include "fx/echo/EchoProc.h"
 
+#include <optional>
+
 namespace marvolen
 {
 /** An echo whose time is bent by the loudness of the input.
@@ -24,6 +26,7 @@ private:
 
     EchoLoop loop;
     EchoDcBlocker dcBlocker;
+    std::optional<float> unbentSeconds; // the last block's time before the loudness bent it
     float envelopeAmount = 0.5f;
     float polarity = 1.0f;
 };
