@@ -35,6 +35,7 @@ public:
     void setParameter (FxControl, float) override {}
     void processFx (StereoBlock) override {}
     void reset() override {}
+    void clearNow() override {}
 
 private:
     void sampleRateChanged() override {}

@@ -46,7 +46,7 @@ public:
     /** Forgets everything that the effect has heard: every line, buffer, filter, envelope and held sample is as a new
         instance's. It keeps its settings, ramps and LFO phases. The slot calls it when it is switched off, on the
         effect it leaves, and ahead of a preset load. Allocates nothing. */
-    virtual void clearNow() {}
+    virtual void clearNow() = 0;
 
     /** Empties the delay lines before the next block, ahead of a preset load. */
     virtual void requestClear() {}

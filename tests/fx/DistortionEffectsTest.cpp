@@ -115,6 +115,6 @@ TEST (Distortions, KeepTheirSettingsAndNoneOfTheirSoundWhenTheSlotEmptiesThem)
     };
 
     for (const auto& [type, controls] : cases)
-        expectToKeepSettingsNotSound (type, controls);
+        expectToKeepSettingsNotSound ({ type, controls });
 }
 } // namespace marvolen::test

@@ -124,6 +124,6 @@ TEST (DynamicsEffects, KeepTheirSettingsAndNoneOfTheirSoundWhenTheSlotEmptiesThe
     };
 
     for (const auto& [type, controls] : cases)
-        expectToKeepSettingsNotSound (type, controls);
+        expectToKeepSettingsNotSound ({ type, controls });
 }
 } // namespace marvolen::test

@@ -1,4 +1,4 @@
-#include "fx/EffectRig.h"
+#include "fx/EmptiedTwins.h"
 
 #include <gtest/gtest.h>
 
@@ -392,72 +392,28 @@ TEST (EchoEffects, KeepTheirTimesLevelsAndBandPassThroughAClear)
 TEST (EchoAndReverb, PlayNothingOfTheOldSignalHoweverTheSlotEmptiesThem)
 {
     // Feedback high, times long, the dampings and the band-pass on and off: every line and filter holds some of the
-    // noise when the clear comes.
-    const std::pair<const char*, std::pair<FxType, FxControls>> cases[] = {
-        { "delay", { FxType::delay, { 1, 0.95f, 0, 0.5f, 1 } } },
-        { "delay, damped", { FxType::delay, { 1, 0.95f, 0.5f, 0.5f, 1 } } },
-        { "envelope delay", { FxType::envelopeDelay, { 1, 0.5f, 0.9f, 0.5f, 1 } } },
-        { "ping-pong", { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1 } } },
-        { "ping-pong, band-pass", { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1, 0, 1 } } },
-        { "reverse delay", { FxType::reverseDelay, { 1, 0.95f, 0, 1, 1 } } },
-        { "reverse delay, damped", { FxType::reverseDelay, { 1, 0.95f, 0.5f, 1, 1 } } },
-        { "reverb, 500 ms", { FxType::reverb, { 1, 1, 0.5f, 1 } } },
-        { "reverb, 6 ms, undamped", { FxType::reverb, { 0.3f, 1, 0, 1 } } },
-        { "multi-tap", { FxType::multiTap, { 1, 1, 1, 1, 1 } } },
-        { "multi-tap, pans", { FxType::multiTap, { 1, 1, 1, 1, 1, 0, 1 } } },
+    // noise when the clear comes. Their gains move only while an echo is heard.
+    constexpr double longest = 6.0;
+    constexpr bool random = false, asANewOne = false;
+    const MemoryCase cases[] = {
+        { FxType::delay, { 1, 0.95f, 0, 0.5f, 1 }, longest, random, asANewOne },
+        { FxType::delay, { 1, 0.95f, 0.5f, 0.5f, 1 }, longest, random, asANewOne },
+        { FxType::envelopeDelay, { 1, 0.5f, 0.9f, 0.5f, 1 }, longest, random, asANewOne },
+        { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1 }, longest, random, asANewOne },
+        { FxType::pingPong, { 1, 0.5f, 0.95f, 0.5f, 1, 0, 1 }, longest, random, asANewOne },
+        { FxType::reverseDelay, { 1, 0.95f, 0, 1, 1 }, longest, random, asANewOne },
+        { FxType::reverseDelay, { 1, 0.95f, 0.5f, 1, 1 }, longest, random, asANewOne },
+        { FxType::reverb, { 1, 1, 0.5f, 1 }, longest },
+        { FxType::reverb, { 0.3f, 1, 0, 1 }, longest },
+        { FxType::multiTap, { 1, 1, 1, 1, 1 }, longest, random, asANewOne },
+        { FxType::multiTap, { 1, 1, 1, 1, 1, 0, 1 }, longest, random, asANewOne },
     };
 
-    // The three ways a slot empties its effect: switched off, it clears it; leaving it for another, it resets and
-    // clears it, and gives it its controls again when it is selected again; before a preset load it asks its delay
-    // effect for a clear.
-    enum class Way
-    {
-        switchedOff,
-        leftAndSelectedAgain,
-        requestedBeforeAPreset
-    };
-    constexpr std::array wayNames { "switched off", "left and selected again", "cleared before a preset" };
+    for (const auto& memory : cases)
+        expectToKeepSettingsNotSound (memory);
 
-    const auto empty = [] (EffectRig& rig, Way way, const FxControls& controls)
-    {
-        if (way == Way::requestedBeforeAPreset)
-            return rig->requestClear();
-
-        if (way == Way::leftAndSelectedAgain)
-            rig->reset();
-
-        rig->clearNow();
-
-        if (way == Way::leftAndSelectedAgain)
-            for (int index = 0; index < numFxControls; ++index)
-                rig->setParameter (static_cast<FxControl> (index), controls[std::size_t (index)]);
-    };
-
-    for (const float sampleRate : { 44100.0f, 192000.0f })
-        for (const int blockSize : { 512, 301 })
-            for (const auto& [name, setup] : cases)
-                for (const auto way : { Way::switchedOff, Way::leftAndSelectedAgain, Way::requestedBeforeAPreset })
-                {
-                    const auto& [type, controls] = setup;
-                    const auto seconds = [sampleRate] (double length) { return int (length * sampleRate); };
-
-                    if (way == Way::requestedBeforeAPreset && type != FxType::delay)
-                        continue;
-
-                    // The twin hears silence where the other hears noise; nothing else that they hold depends on the
-                    // signal, so whatever sets them apart afterwards is the old signal.
-                    EffectRig heard (type, controls, sampleRate, blockSize),
-                        twin (type, controls, sampleRate, blockSize);
-                    heard.play (noise (seconds (1.5), 1.0f));
-                    twin.settle (1.5);
-                    empty (heard, way, controls);
-                    empty (twin, way, controls);
-
-                    const auto output = heard.play (silence (seconds (6.0)));
-                    EXPECT_LE (maxDifference (output, twin.play (silence (seconds (6.0)))), 1.0e-6f)
-                        << name << ", " << sampleRate << " Hz, blocks of " << blockSize << ", "
-                        << wayNames[std::size_t (way)];
-                }
+    // Only the delay effect hears a clear before a preset load itself.
+    expectToKeepSettingsNotSound (cases[1], { Emptying::requestedBeforeAPreset });
 }
 
 TEST (EchoEffects, ASoundAfterAClearMeetsNothingOfTheOldOne)

@@ -87,7 +87,7 @@ TEST (FilterEffects, KeepTheirSettingsAndNoneOfTheirSoundWhenTheSlotEmptiesThem)
     };
 
     for (const auto& [type, controls] : cases)
-        expectToKeepSettingsNotSound (type, controls);
+        expectToKeepSettingsNotSound ({ type, controls });
 }
 
 TEST (FilterEffects, KeepTheirTuningThroughAClear)

@@ -1,5 +1,5 @@
 #include "EffectRig.h"
-#include "OldSignal.h"
+#include "EmptiedTwins.h"
 #include "fx/common/DryWetOutput.h"
 
 #include <gtest/gtest.h>
@@ -280,10 +280,10 @@ TEST (ModulationEffects, PlayNothingOfTheOldSignalOnceSwitchedOffOrSelectedAgain
     const MemoryCase cases[] = {
         { FxType::chorus, { 0.5f, 1, 1, 1, 1, 1 }, 0.5 },  { FxType::flanger, { 0.5f, 0.8f, 1, 1, 1, 1 }, 4.5 },
         { FxType::phaser, { 0.5f, 1, 1, 1, 1, 1 }, 0.5 },  { FxType::comb, { 0.5f, 1, 1, 1, 1, 1 }, 4.5 },
-        { FxType::tremoloPan, { 1, 1, 1, 1, 1, 1 }, 0.5 }, { FxType::randomPan, { 1, 1, 0, 1, 1 }, 0.5 },
+        { FxType::tremoloPan, { 1, 1, 1, 1, 1, 1 }, 0.5 }, { FxType::randomPan, { 1, 1, 0, 1, 1 }, 0.5, true },
     };
 
     for (const auto& memory : cases)
-        expectNothingOfTheOldSignal (memory);
+        expectToKeepSettingsNotSound (memory);
 }
 } // namespace marvolen::test

@@ -1,5 +1,5 @@
 #include "EffectRig.h"
-#include "OldSignal.h"
+#include "EmptiedTwins.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +128,6 @@ TEST (PitchEffects, PlayNothingOfTheOldSignalOnceSwitchedOffOrSelectedAgain)
     };
 
     for (const auto& memory : cases)
-        expectNothingOfTheOldSignal (memory);
+        expectToKeepSettingsNotSound (memory);
 }
 } // namespace marvolen::test
