@@ -9,12 +9,16 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
+#include <mutex>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -26,6 +30,8 @@
 #include <psapi.h>
 #else
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace marvolen::rawhost
@@ -235,14 +241,22 @@ public:
             process (audio, at, blockAt (at, audio.size(), blockSize));
     }
 
+    /** Hears every call that the plug-in makes to the host for this instance, before it is answered. */
+    std::function<void (std::int32_t code)> whenCalled;
+
 private:
     static std::intptr_t answer (Effect* effect, std::int32_t code, std::int32_t, std::intptr_t, void*, float)
     {
         if (code == hostOpcode::version)
             return 2400;
 
-        if (code == hostOpcode::getTime && effect != nullptr && effect->user != nullptr)
-            return reinterpret_cast<std::intptr_t> (&static_cast<Instance*> (effect->user)->time);
+        auto* const instance = effect != nullptr ? static_cast<Instance*> (effect->user) : nullptr;
+
+        if (instance != nullptr && instance->whenCalled)
+            instance->whenCalled (code);
+
+        if (code == hostOpcode::getTime && instance != nullptr)
+            return reinterpret_cast<std::intptr_t> (&instance->time);
 
         return 0;
     }
@@ -1048,6 +1062,8 @@ void editor (const std::vector<std::string>& files)
 }
 #endif
 
+#include "HeldUpScenarios.h"
+
 using Scenario = void (*) (const std::vector<std::string>&);
 
 struct NamedScenario
@@ -1070,6 +1086,10 @@ constexpr NamedScenario scenarios[] = {
     { "null-pointers", nullPointers, 2 },
     { "announced-block-size", announcedBlockSize, 2 },
     { "calls-during-close", callsDuringClose, 1 },
+    { "held-up", heldUp, 4 },
+    { "real-time-reset", realTimeReset, 2 },
+    { "close-in-block", closeInBlock, 1 },
+    { "change-within-resume", changeWithinResume, 2 },
 #ifdef _WIN32
     { "editor", editor, 1 },
 #endif
