@@ -1,7 +1,33 @@
 // Hosts that hold a block up while they change the plug-in: a host lock that the time answer takes, a real-time host
 // thread on the audio thread's core, a close from within a block, changes within changes. Each ends itself after a
-// deadline, so that a hang shows in seconds. Part of the raw host's scenarios, included in its namespace after all
-// that they use.
+// deadline, so that a hang shows in seconds.
+
+#include "AudioThread.h"
+#include "Echo.h"
+#include "Failure.h"
+#include "Scenario.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+namespace marvolen::rawhost
+{
+namespace
+{
 
 /** Ends the process with "hung" once the deadline passes, unless it is gone first. On Linux it runs at the highest
     real-time priority it may have, so that a real-time thread that spins cannot keep it from ending the process. */
@@ -193,14 +219,13 @@ struct HostThread
     at random) while it still holds it, as many times as asked, with a pause of up to a millisecond between. After
     each suspend it resumes, outside the lock; a resume comes while resumed, as hosts resume to start afresh. Says how
    the audio went, then the echo of a click at the rate it set last, against a fresh instance's. */
-void heldUp (const std::vector<std::string>& files)
+void heldUp (const std::string& path, const std::string& changeName, int rounds, int workMilliseconds)
 {
     const Deadline deadline (30);
-    const Library library (files[0]);
-    const bool random = files[1] == "random";
-    const auto named = random ? Change::suspend : changeNamed (files[1]);
-    const auto rounds = std::stoi (files[2]);
-    const auto work = std::chrono::milliseconds (std::stoi (files[3]));
+    const Library library (path);
+    const bool random = changeName == "random";
+    const auto named = random ? Change::suspend : changeNamed (changeName);
+    const auto work = std::chrono::milliseconds (workMilliseconds);
     Instance plugin (library);
     std::mutex hostLock;
     plugin.whenCalled = [&] (std::int32_t code)
@@ -276,11 +301,10 @@ bool takeRealTimePriority()
 /** The process on one processor: blocks of noise without pause on an ordinary thread, while this one, at real-time
     priority, resets (suspends and resumes) as many times as asked, each after a short sleep that lets a block
     start. Says so and asks for nothing when the system refuses either. */
-void realTimeReset (const std::vector<std::string>& files)
+void realTimeReset (const std::string& path, int rounds)
 {
     const Deadline deadline (10);
-    const Library library (files[0]);
-    const auto rounds = std::stoi (files[1]);
+    const Library library (path);
 
     if (! pinToOneProcessor())
         return void (std::cout << "skipped: the system refuses to pin the process to one processor\n");
@@ -315,10 +339,10 @@ void realTimeReset (const std::vector<std::string>& files)
 
 /** Processes blocks of noise, and closes the plug-in from its time answer in the fifth. Says whether that block
     returned, and what the dispatcher kept from before answers after it. */
-void closeInBlock (const std::vector<std::string>& files)
+void closeInBlock (const std::string& path)
 {
     const Deadline deadline (30);
-    const Library library (files[0]);
+    const Library library (path);
     Instance plugin (library);
     plugin.resume (usualRate, realTimeBlock);
     auto& effect = *plugin;
@@ -346,11 +370,11 @@ void closeInBlock (const std::vector<std::string>& files)
 
 /** Two instances at 48 kHz. In the host's callback during A's resume, it suspends and resumes B, then sets A's rate
     to 44.1 kHz: with "nested", or only the rate with "rate". Says the echoes of both, against fresh instances'. */
-void changeWithinResume (const std::vector<std::string>& files)
+void changeWithinResume (const std::string& path, const std::string& what)
 {
     const Deadline deadline (30);
-    const Library library (files[0]);
-    const bool nested = files[1] == "nested";
+    const Library library (path);
+    const bool nested = what == "nested";
     Instance a (library), b (library);
     a.resume (usualRate, realTimeBlock);
     b.resume (usualRate, realTimeBlock);
@@ -379,3 +403,14 @@ void changeWithinResume (const std::vector<std::string>& files)
     std::cout << "A's " << echoAgainstFresh (a, library, otherRate) << '\n';
     std::cout << "B's " << echoAgainstFresh (b, library, usualRate) << std::endl;
 }
+
+constexpr Scenario table[] = {
+    scenario<heldUp> ("held-up", "PLUGIN suspend|resume|rate|block-size|random ROUNDS WORK_MS"),
+    scenario<realTimeReset> ("real-time-reset", "PLUGIN ROUNDS"),
+    scenario<closeInBlock> ("close-in-block", "PLUGIN"),
+    scenario<changeWithinResume> ("change-within-resume", "PLUGIN nested|rate"),
+};
+} // namespace
+
+const std::span<const Scenario> heldUpByTheHost { table };
+} // namespace marvolen::rawhost
