@@ -232,6 +232,46 @@ class AwkwardHosts(TestCase):
 
         self.assertEqual(screen_pixels(), screen, "a window was left")
 
+    def test_no_binary_hangs_when_the_host_holds_a_block_up_or_changes_it_from_within(self):
+        # The time answer takes the host's lock, which the host holds for 20 ms of work and the change, or only for
+        # the change, at random moments; each run ends itself as "hung" within 30 s.
+        held_up = [(change, 10, 20) for change in ("suspend", "resume", "rate", "block-size")] + [("random", 1500, 0)]
+        runs = {}
+        for binary in BINARIES:
+            for change, rounds, work in held_up:
+                runs[binary, change] = self.start(binary, "held-up", change, rounds, work)
+            runs[binary, "real time"] = self.start(binary, "real-time-reset", 2000)
+            runs[binary, "close"] = self.start(binary, "close-in-block")
+            for what in ("nested", "rate"):
+                runs[binary, what] = self.start(binary, "change-within-resume", what)
+
+        echo = "echo at {} Hz: (\\d+) samples, fresh: (\\d+), as fresh\n"
+        for binary in BINARIES:
+            for change, rounds, _ in held_up:
+                with self.subTest(binary.name, scenario="a change under the lock that the time answer takes",
+                                  change=change):
+                    # A rate change sets 44.1 and 48 kHz in turn; the random ones may end on either.
+                    rate = {"rate": 44100 if rounds % 2 else 48000, "random": "(?:44100|48000)"}.get(change, 48000)
+                    figures(f"changes: {rounds}, blocks: \\d+, sounding while suspended: 0, samples not finite: 0\n"
+                            + echo.format(rate), self.finish(runs[binary, change]))
+
+            with self.subTest(binary.name, scenario="a real-time reset on the audio thread's core"):
+                text = self.finish(runs[binary, "real time"])
+                if text.startswith("skipped: "):
+                    self.skipTest(text.strip())
+                figures("resets: 2000, blocks: \\d+, samples not finite: 0, per reset: \\d+ us on average\n", text)
+
+            with self.subTest(binary.name, scenario="a close from within a block"):
+                # Carried out when the block ended: the guard is gone, and the dispatcher from before answers 0.
+                self.assertEqual(self.finish(runs[binary, "close"]),
+                                 "the closing block returned, samples not finite: 0\n"
+                                 "after it, the kept dispatcher answered 0\n")
+
+            for what in ("nested", "rate"):
+                with self.subTest(binary.name, scenario="a rate set within a resume", within=what):
+                    figures("callback during the resume: made\nA's " + echo.format(44100) + "B's " + echo.format(48000),
+                            self.finish(runs[binary, what]))
+
     def test_the_editor_repaints_where_dxgi_makes_no_factory(self):
         for binary in (WIN64, WIN32):
             with self.subTest(binary.name):

@@ -333,7 +333,7 @@ void realTimeReset (const std::string& path, int rounds)
     const auto took = std::chrono::steady_clock::now() - start;
     audio.stop();
     std::cout << "resets: " << rounds << ", blocks: " << audio.blocks()
-              << ", samples not finite: " << audio.samplesNotFinite() << ", longest per reset: "
+              << ", samples not finite: " << audio.samplesNotFinite() << ", per reset: "
               << std::chrono::duration_cast<std::chrono::microseconds> (took).count() / rounds << " us on average\n";
 }
 
