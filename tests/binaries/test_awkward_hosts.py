@@ -243,7 +243,7 @@ class AwkwardHosts(TestCase):
             runs[binary, "real time"] = self.start(binary, "real-time-reset", 2000)
             runs[binary, "close"] = self.start(binary, "close-in-block")
             for what in ("nested", "rate"):
-                runs[binary, what] = self.start(binary, "change-within-resume", what)
+                runs[binary, "within", what] = self.start(binary, "change-within-resume", what)
 
         echo = "echo at {} Hz: (\\d+) samples, fresh: (\\d+), as fresh\n"
         for binary in BINARIES:
@@ -270,7 +270,7 @@ class AwkwardHosts(TestCase):
             for what in ("nested", "rate"):
                 with self.subTest(binary.name, scenario="a rate set within a resume", within=what):
                     figures("callback during the resume: made\nA's " + echo.format(44100) + "B's " + echo.format(48000),
-                            self.finish(runs[binary, what]))
+                            self.finish(runs[binary, "within", what]))
 
     def test_the_editor_repaints_where_dxgi_makes_no_factory(self):
         for binary in (WIN64, WIN32):
