@@ -108,10 +108,15 @@ std::intptr_t Instance::answer (Effect* effect, std::int32_t code, std::int32_t,
     if (code == hostOpcode::version)
         return 2400;
 
-    if (code == hostOpcode::getTime && effect != nullptr && effect->user != nullptr)
-        return reinterpret_cast<std::intptr_t> (&static_cast<Instance*> (effect->user)->time);
+    auto* instance = effect != nullptr ? static_cast<Instance*> (effect->user) : nullptr;
 
-    return 0;
+    if (instance == nullptr)
+        return 0;
+
+    if (instance->whenAsked)
+        instance->whenAsked (code);
+
+    return code == hostOpcode::getTime ? reinterpret_cast<std::intptr_t> (&instance->time) : 0;
 }
 
 void setNamedParameter (Instance& plugin, const std::string& setting)

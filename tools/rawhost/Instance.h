@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace marvolen::rawhost
@@ -58,6 +59,10 @@ public:
     void processChannels (float** inputs, float** outputs, int length);
 
     void processAll (Audio& audio, std::size_t start, int blockSize);
+
+    /** Hears each question that the plug-in asks the host, before it is answered. The plug-in asks the time in every
+        block, so that what a host does from within a block goes here. */
+    std::function<void (std::int32_t hostCode)> whenAsked;
 
 private:
     static std::intptr_t answer (Effect* effect, std::int32_t code, std::int32_t, std::intptr_t, void*, float);
