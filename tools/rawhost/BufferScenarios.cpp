@@ -8,7 +8,6 @@
 #include "Scenario.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iostream>
 #include <iterator>
 
@@ -193,7 +192,7 @@ void announcedBlockSize (const std::string& plugin, int announced)
     more than the longest that it does. The host's own buffer is held from the start, so that it is not counted. */
 void longBlock (const std::string& plugin, int blockLength, int marginMiB)
 {
-    const Deadline deadline (std::chrono::seconds (30), "a block of " + std::to_string (blockLength) + " samples");
+    const Deadline deadline (30);
     const MemoryCap cap (std::size_t { 1 } << 30);
     const Library library (plugin);
     Instance instance (library);

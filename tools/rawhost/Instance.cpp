@@ -108,15 +108,15 @@ std::intptr_t Instance::answer (Effect* effect, std::int32_t code, std::int32_t,
     if (code == hostOpcode::version)
         return 2400;
 
-    auto* instance = effect != nullptr ? static_cast<Instance*> (effect->user) : nullptr;
+    auto* const instance = effect != nullptr ? static_cast<Instance*> (effect->user) : nullptr;
 
-    if (instance == nullptr)
-        return 0;
+    if (instance != nullptr && instance->whenCalled)
+        instance->whenCalled (code);
 
-    if (instance->whenAsked)
-        instance->whenAsked (code);
+    if (code == hostOpcode::getTime && instance != nullptr)
+        return reinterpret_cast<std::intptr_t> (&instance->time);
 
-    return code == hostOpcode::getTime ? reinterpret_cast<std::intptr_t> (&instance->time) : 0;
+    return 0;
 }
 
 void setNamedParameter (Instance& plugin, const std::string& setting)

@@ -60,9 +60,8 @@ public:
 
     void processAll (Audio& audio, std::size_t start, int blockSize);
 
-    /** Hears each question that the plug-in asks the host, before it is answered. The plug-in asks the time in every
-        block, so that what a host does from within a block goes here. */
-    std::function<void (std::int32_t hostCode)> whenAsked;
+    /** Hears every call that the plug-in makes to the host for this instance, before it is answered. */
+    std::function<void (std::int32_t code)> whenCalled;
 
 private:
     static std::intptr_t answer (Effect* effect, std::int32_t code, std::int32_t, std::intptr_t, void*, float);

@@ -7,7 +7,6 @@
 #include "Instance.h"
 #include "Scenario.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,7 +73,7 @@ void rateUnresumed (const std::string& plugin, const std::vector<std::string>& s
 {
     constexpr double highRate = 96000.0;
     constexpr int blocksBefore = 16;
-    const Deadline deadline (std::chrono::seconds (30), "a rate set without a resume");
+    const Deadline deadline (30);
     const Library library (plugin);
     Instance unresumed (library), twin (library);
     Audio sample { { 0.0f }, { 0.0f } };
@@ -119,13 +118,13 @@ void suspendWithinBlock (const std::string& plugin)
     Instance* const instances[] = { &asking, &suspendedTwin, &playingTwin };
     bool ask = false, asked = false;
 
-    asking.whenAsked = [&] (std::int32_t code)
+    asking.whenCalled = [&] (std::int32_t code)
     {
         if (code != hostOpcode::getTime || ! ask)
             return;
 
         ask = false;
-        const Deadline deadline (std::chrono::seconds (2), "a suspend asked from within a block");
+        const Deadline deadline (2);
         asking.suspend();
         asked = true;
     };
