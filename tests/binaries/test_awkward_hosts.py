@@ -24,6 +24,8 @@ NULL_QUESTIONS = ("editor-bounds", "editor-open", "chunk", "input-properties", "
                   "speakers-without-output", "speakers-without-input", "can-do")
 ORDINARY_BLOCK = 512
 ABSURD_BLOCKS = (2 ** 30, 2 ** 31 - 1, 2 ** 27)
+# Far longer than the longest block that the plug-in prepares for, 65,536.
+FAR_LONGER_BLOCK = 2 ** 20
 # Twice what an instance holds by the benchmark's figure, 33 MiB: a stand-in or two for a long block fits in it many
 # times, a buffer for the block size announced does not.
 MEMORY_MARGIN = 64
@@ -176,7 +178,9 @@ class AwkwardHosts(TestCase):
                 runs[binary, name] = self.start_render(binary, name, source)
             for scenario, words in [("suspend-race", [SUSPENDS]), ("rate-race", [RATE_CHANGES, *rate_settings]),
                                     ("aliased-outputs", [self.input]), ("null-inputs", [self.input]),
-                                    ("calls-during-close", [])]:
+                                    ("calls-during-close", []), ("rate-unresumed", rate_settings),
+                                    ("suspend-within-block", []),
+                                    ("long-block", [FAR_LONGER_BLOCK, MEMORY_MARGIN])]:
                 output = self.folder / f"{binary.name} {scenario}.wav"
                 files = [*words, output] if scenario in ("aliased-outputs", "null-inputs") else words
                 runs[binary, scenario] = (self.start(binary, scenario, *files), output)
@@ -224,6 +228,18 @@ class AwkwardHosts(TestCase):
                 for size in ABSURD_BLOCKS:
                     with self.subTest(binary.name, scenario="block sizes announced", size=size):
                         self.assertLessEqual(*figures(pattern, result(size)[0]), ordinary + MEMORY_MARGIN)
+
+            # Each of these judges itself, against a twin or a margin, and fails within its deadline.
+            with self.subTest(binary.name, scenario="a rate set where the host never resumed"):
+                self.assertRegex(result("rate-unresumed")[0], "^echo at 96000 Hz after a resume: ")
+
+            with self.subTest(binary.name, scenario="a suspend asked for from within a block"):
+                self.assertRegex(result("suspend-within-block")[0],
+                                 "^a suspend asked from within a block returned at once, and "
+                                 "(took hold after the block|was refused)\n$")
+
+            with self.subTest(binary.name, scenario="a block far longer than the longest prepared for"):
+                self.assertRegex(result("long-block")[0], "^samples not finite: 0\n")
 
             with self.subTest(binary.name, scenario="calls on the dispatcher kept from before the close"):
                 self.assertEqual(result("calls-during-close")[0], "calls to the host during the close: none\n"

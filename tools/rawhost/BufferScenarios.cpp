@@ -1,6 +1,7 @@
 // Buffers, sizes and pointers: outputs that overlap or are missing, inputs missing, null where the interface wants
 // somewhere to write, and block sizes that no host should announce.
 
+#include "Deadline.h"
 #include "Failure.h"
 #include "Instance.h"
 #include "Memory.h"
@@ -185,12 +186,45 @@ void announcedBlockSize (const std::string& plugin, int announced)
               << std::endl;
 }
 
+/** Announces 512 and resumes, plays ordinary blocks of noise, then one block of the given length, and says how much
+    higher that took the peak of the memory that the process held. Fails when that is more than the margin given: the
+    plug-in's memory follows the block size, and a block far longer than any that it prepares for should cost it no
+    more than the longest that it does. The host's own buffer is held from the start, so that it is not counted. */
+void longBlock (const std::string& plugin, int blockLength, int marginMiB)
+{
+    const Deadline deadline (30);
+    const MemoryCap cap (std::size_t { 1 } << 30);
+    const Library library (plugin);
+    Instance instance (library);
+    const auto length = static_cast<std::size_t> (blockLength);
+    Audio audio { std::vector<float> (length), std::vector<float> (length) };
+    std::uint32_t seed = 1;
+    fillWithNoise (audio, seed);
+
+    instance.resume (usualRate, announcedBlock);
+    for (int block = 0; block < 8; ++block)
+        instance.process (audio, static_cast<std::size_t> (block * announcedBlock), announcedBlock);
+
+    const auto ordinary = resident().peak >> 20;
+    instance.process (audio, 0, blockLength);
+    const auto peak = resident().peak >> 20;
+    instance.suspend();
+
+    std::cout << "samples not finite: " << countNotFinite (audio) << "\npeak: " << peak << " MiB, " << peak - ordinary
+              << " more than after blocks of " << announcedBlock << std::endl;
+
+    if (peak - ordinary > static_cast<std::size_t> (marginMiB))
+        fail ("a block of " + std::to_string (blockLength) + " samples took " + std::to_string (peak - ordinary)
+              + " MiB more, beyond the margin of " + std::to_string (marginMiB));
+}
+
 constexpr Scenario table[] = {
     scenario<sharedOutputs> ("shared-outputs", "PLUGIN IN.wav OUT.wav"),
     scenario<aliasedOutputs> ("aliased-outputs", "PLUGIN IN.wav OUT.wav"),
     scenario<nullInputs> ("null-inputs", "PLUGIN IN.wav OUT.wav"),
     scenario<nullPointers> ("null-pointers", "PLUGIN QUESTION [QUESTION...]"),
     scenario<announcedBlockSize> ("announced-block-size", "PLUGIN BLOCK-SIZE"),
+    scenario<longBlock> ("long-block", "PLUGIN BLOCK-LENGTH MARGIN-MiB"),
 };
 } // namespace
 

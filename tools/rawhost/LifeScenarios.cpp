@@ -1,11 +1,14 @@
 // Life and answers: suspended and resumed, a rate set while resumed, what the plug-in says of itself, loaded and
 // unloaded, and what the host sees of a close.
 
+#include "Deadline.h"
+#include "Echo.h"
 #include "Failure.h"
 #include "Instance.h"
 #include "Scenario.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -60,6 +63,118 @@ void rateWhileResumed (const std::string& plugin, const std::string& input, cons
     auto audio = readWav (input);
     instance.processAll (audio, 0, announcedBlock);
     writeWav (output, audio, newRate);
+}
+
+/** A host that never resumes: the plug-in resumes by itself with the first block at 48 kHz, then the host sets
+    96 kHz. After the given NAME=VALUE settings, the echo of a click is found as long after the change as after a
+    resume at 96 kHz in a twin, and must come as late, give or take 5 %; at the rate that the plug-in was left at, it
+   would not. */
+void rateUnresumed (const std::string& plugin, const std::vector<std::string>& settings)
+{
+    constexpr double highRate = 96000.0;
+    constexpr int blocksBefore = 16;
+    const Deadline deadline (30);
+    const Library library (plugin);
+    Instance unresumed (library), twin (library);
+    Audio sample { { 0.0f }, { 0.0f } };
+
+    for (auto* instance : { &unresumed, &twin })
+        for (const auto& setting : settings)
+            setNamedParameter (*instance, setting);
+
+    twin.resume (highRate, announcedBlock);
+    for (int block = 0; block < blocksBefore; ++block)
+        twin.process (sample, 0, 1);
+
+    unresumed.setRate (usualRate);
+    unresumed.dispatch (opcode::setBlockSize, 0, announcedBlock);
+    for (int block = 0; block < blocksBefore; ++block)
+        unresumed.process (sample, 0, 1);
+
+    unresumed.setRate (highRate);
+    for (int block = 0; block < blocksBefore; ++block)
+        unresumed.process (sample, 0, 1);
+
+    const auto expected = echoDelay (twin, highRate, static_cast<long> (highRate / 2));
+    const auto measured = echoDelay (unresumed, highRate, static_cast<long> (highRate / 2));
+    std::cout << "echo at 96000 Hz after a resume: " << expected << " samples; set without one: " << measured
+              << std::endl;
+
+    // A restart a block or two later than the twin's lengthens the glide by as many samples.
+    if (expected == 0 || std::labs (measured - expected) > expected / 20)
+        fail ("the echo came after " + std::to_string (measured) + " samples instead of " + std::to_string (expected));
+}
+
+/** A host that suspends from within a block, in its answer to the plug-in's question of the time, and resumes two
+    blocks later. The plug-in may refuse such a suspend or carry it out once the block has ended, but the call returns
+    at once, and the instance sounds throughout as one of two twins fed the same noise: one that the host suspends
+    after that block, or one that it never asks to. Either way no block overlaps the change, and a suspend that is
+    not refused takes hold. Says which it was. */
+void suspendWithinBlock (const std::string& plugin)
+{
+    constexpr int blocksBefore = 4, blocksSuspended = 2, blocksAfter = 8;
+    const Library library (plugin);
+    Instance asking (library), suspendedTwin (library), playingTwin (library);
+    Instance* const instances[] = { &asking, &suspendedTwin, &playingTwin };
+    bool ask = false, asked = false;
+
+    asking.whenCalled = [&] (std::int32_t code)
+    {
+        if (code != hostOpcode::getTime || ! ask)
+            return;
+
+        ask = false;
+        const Deadline deadline (2);
+        asking.suspend();
+        asked = true;
+    };
+
+    Audio renders[std::size (instances)];
+    std::uint32_t seed = 1;
+    const auto play = [&] (int blocks)
+    {
+        for (int block = 0; block < blocks; ++block)
+        {
+            Audio noise { std::vector<float> (announcedBlock), std::vector<float> (announcedBlock) };
+            fillWithNoise (noise, seed);
+
+            for (std::size_t which = 0; which < std::size (instances); ++which)
+            {
+                auto audio = noise;
+                instances[which]->process (audio, 0, announcedBlock);
+                renders[which].append (audio);
+            }
+        }
+    };
+
+    for (auto* instance : instances)
+        instance->resume (usualRate, announcedBlock);
+
+    play (blocksBefore);
+    ask = true;
+    play (1);
+
+    if (! asked)
+        fail ("the plug-in asked no time within the block");
+
+    suspendedTwin.suspend();
+    play (blocksSuspended);
+
+    for (auto* instance : instances)
+        instance->dispatch (opcode::mainsChanged, 0, 1);
+
+    play (blocksAfter);
+
+    const bool held = renders[0].left == renders[1].left && renders[0].right == renders[1].right;
+    const bool refused = renders[0].left == renders[2].left && renders[0].right == renders[2].right;
+    std::cout << "a suspend asked from within a block returned at once, and "
+              << (held      ? "took hold after the block"
+                  : refused ? "was refused"
+                            : "sounded as neither twin")
+              << std::endl;
+
+    if (! held && ! refused)
+        fail ("a suspend from within a block left the plug-in sounding as neither a suspended twin nor a playing one");
 }
 
 /** The flags, the tail, the speaker arrangements asked for with and without room for the answer, and a parameter's
@@ -230,6 +345,8 @@ void callsDuringClose (const std::string& plugin)
 constexpr Scenario table[] = {
     scenario<suspended> ("suspended", "PLUGIN IN.wav OUT.wav"),
     scenario<rateWhileResumed> ("rate-while-resumed", "PLUGIN IN.wav OUT.wav"),
+    scenario<rateUnresumed> ("rate-unresumed", "PLUGIN [NAME=VALUE...]"),
+    scenario<suspendWithinBlock> ("suspend-within-block", "PLUGIN"),
     scenario<answers> ("answers", "PLUGIN PARAMETER-INDEX [CHUNK-FILE...]"),
     scenario<unloads> ("unloads", "PLUGIN IN.wav OUT.wav"),
     scenario<callsDuringClose> ("calls-during-close", "PLUGIN"),
