@@ -207,8 +207,7 @@ VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* dat
             // close comes from within that block (from the host's time answer): the wrapper is never closed under a
             // running block, and any block from now on is silent. The guard may be gone when this returns.
             asked.close = true;
-            ask (pending);
-            return 1;
+            return ask (pending);
 
         case effMainsChanged:
             asked.mains = value != 0 ? Mains::resumed : Mains::suspended;
@@ -253,7 +252,7 @@ VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* dat
     }
 }
 
-void HostGuard::ask (unsigned kind)
+VstIntPtr HostGuard::ask (unsigned kind)
 {
     auto expected = state.load (std::memory_order_relaxed);
 
@@ -275,15 +274,12 @@ void HostGuard::ask (unsigned kind)
         if (state.compare_exchange_weak (expected, expected | kind | (wait ? waiting : 0u), std::memory_order_acq_rel,
                                          std::memory_order_relaxed))
         {
-            if (wait)
-                waitOutBlock();
-
-            return;
+            return wait ? waitOutBlock() : deferredClose;
         }
     }
 }
 
-void HostGuard::waitOutBlock()
+VstIntPtr HostGuard::waitOutBlock()
 {
     using Clock = std::chrono::steady_clock;
     // A block takes a millisecond or less. A spin catches its end on another core at once; after that the thread
@@ -310,7 +306,7 @@ void HostGuard::waitOutBlock()
             // Held up, as by the host's own lock: the end of the block carries the change out.
             if (state.compare_exchange_weak (expected, expected & ~waiting, std::memory_order_acq_rel,
                                              std::memory_order_relaxed))
-                return;
+                return deferredClose;
 
             continue;
         }
@@ -324,7 +320,7 @@ void HostGuard::waitOutBlock()
     }
 }
 
-void HostGuard::carryOut()
+VstIntPtr HostGuard::carryOut()
 {
     for (auto expected = state.load (std::memory_order_relaxed);;)
     {
@@ -333,7 +329,7 @@ void HostGuard::carryOut()
             // What is asked for from now on finds the wrapper free, or is seen here.
             if (state.compare_exchange_weak (expected, expected & ~changing, std::memory_order_acq_rel,
                                              std::memory_order_relaxed))
-                return;
+                return deferredClose;
 
             continue;
         }
@@ -422,7 +418,7 @@ void HostGuard::changeMains (bool resume)
     state.fetch_and (~(silent | failed));
 }
 
-void HostGuard::close()
+VstIntPtr HostGuard::close()
 {
     const auto closeWrapper = wrappedDispatcher;
     auto& closing = effect;
@@ -434,10 +430,11 @@ void HostGuard::close()
 
     try
     {
-        closeWrapper (&closing, effClose, 0, 0, nullptr, 0.0f);
+        return closeWrapper (&closing, effClose, 0, 0, nullptr, 0.0f);
     }
     catch (...)
     {
+        return 0;
     }
 }
 

@@ -81,15 +81,19 @@ private:
     void endBlock();
 
     /** Has what is written in `asked` carried out, now or by whoever holds the wrapper; `kind` is `pending` when no
-        block may overlap it, or `noted`. */
-    void ask (unsigned kind);
-    void waitOutBlock();
+        block may overlap it, or `noted`. Each of these returns the wrapper's answer to a close that it carried out,
+        or else `deferredClose`. */
+    vst2::VstIntPtr ask (unsigned kind);
+    vst2::VstIntPtr waitOutBlock();
 
     /** With the wrapper held as `changing`: carries out what is asked, until nothing is, and lets go. */
-    void carryOut();
+    vst2::VstIntPtr carryOut();
     void catchUp();
     void changeMains (bool resume);
-    void close();
+    vst2::VstIntPtr close();
+
+    /** What a close that is left to the block in flight answers: the wrapper's answer. */
+    static constexpr vst2::VstIntPtr deferredClose = 1;
 
     /** How long a host thread waits for a block in flight before it leaves the change to the block's end: longer than
         a block takes in our own code, so that only a block that the host holds up leaves it there. */

@@ -3,12 +3,12 @@
 // deadline, so that a hang shows in seconds.
 
 #include "AudioThread.h"
+#include "Deadline.h"
 #include "Echo.h"
 #include "Failure.h"
 #include "Scenario.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,49 +28,6 @@ namespace marvolen::rawhost
 {
 namespace
 {
-
-/** Ends the process with "hung" once the deadline passes, unless it is gone first. On Linux it runs at the highest
-    real-time priority it may have, so that a real-time thread that spins cannot keep it from ending the process. */
-class Deadline
-{
-public:
-    explicit Deadline (int seconds)
-        : thread (
-            [this, seconds]
-            {
-#ifndef _WIN32
-                sched_param priority {};
-                priority.sched_priority = sched_get_priority_max (SCHED_FIFO);
-                pthread_setschedparam (pthread_self(), SCHED_FIFO, &priority);
-#endif
-                std::unique_lock lock (mutex);
-
-                if (! ended.wait_for (lock, std::chrono::seconds (seconds), [this] { return ending; }))
-                {
-                    std::printf ("hung: not done within %d s\n", seconds);
-                    std::fflush (stdout);
-                    std::_Exit (4);
-                }
-            })
-    {
-    }
-
-    ~Deadline()
-    {
-        {
-            const std::scoped_lock lock (mutex);
-            ending = true;
-        }
-        ended.notify_one();
-        thread.join();
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool ending = false;
-    std::thread thread;
-};
 
 constexpr int realTimeBlock = 64;
 constexpr double otherRate = 44100.0;
@@ -333,8 +290,9 @@ void realTimeReset (const std::string& path, int rounds)
     const auto took = std::chrono::steady_clock::now() - start;
     audio.stop();
     std::cout << "resets: " << rounds << ", blocks: " << audio.blocks()
-              << ", samples not finite: " << audio.samplesNotFinite() << ", per reset: "
-              << std::chrono::duration_cast<std::chrono::microseconds> (took).count() / rounds << " us on average\n";
+              << ", samples not finite: " << audio.samplesNotFinite()
+              << ", per reset: " << std::chrono::duration_cast<std::chrono::microseconds> (took).count() / rounds
+              << " us on average\n";
 }
 
 /** Processes blocks of noise, and closes the plug-in from its time answer in the fifth. Says whether that block
