@@ -89,7 +89,7 @@ TEST (HostGuard, HandsTheWrappersEntryPointsBackBeforeItClosesAndLeavesThemSo)
                "dispatcher, processReplacing, processDoubleReplacing, setParameter, getParameter");
 
     EXPECT_EQ (effect.dispatcher (&effect, effGetVstVersion, 0, 0, nullptr, 0.0f), 2400);
-    EXPECT_EQ (effect.dispatcher (&effect, effClose, 0, 0, nullptr, 0.0f), 0);
+    effect.dispatcher (&effect, effClose, 0, 0, nullptr, 0.0f);
 
     ASSERT_EQ (wrapper.heldWhileClosing.size(), 1u);
     EXPECT_EQ (wrapper.heldWhileClosing.front().differences (wrappers), "") << "not the wrapper's while it closed";

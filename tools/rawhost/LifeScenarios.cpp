@@ -68,7 +68,7 @@ void rateWhileResumed (const std::string& plugin, const std::string& input, cons
 /** A host that never resumes: the plug-in resumes by itself with the first block at 48 kHz, then the host sets
     96 kHz. After the given NAME=VALUE settings, the echo of a click is found as long after the change as after a
     resume at 96 kHz in a twin, and must come as late, give or take 5 %; at the rate that the plug-in was left at, it
-   would not. */
+    would not. */
 void rateUnresumed (const std::string& plugin, const std::vector<std::string>& settings)
 {
     constexpr double highRate = 96000.0;
@@ -113,6 +113,7 @@ void rateUnresumed (const std::string& plugin, const std::vector<std::string>& s
 void suspendWithinBlock (const std::string& plugin)
 {
     constexpr int blocksBefore = 4, blocksSuspended = 2, blocksAfter = 8;
+    const Deadline deadline (30);
     const Library library (plugin);
     Instance asking (library), suspendedTwin (library), playingTwin (library);
     Instance* const instances[] = { &asking, &suspendedTwin, &playingTwin };
@@ -124,7 +125,7 @@ void suspendWithinBlock (const std::string& plugin)
             return;
 
         ask = false;
-        const Deadline deadline (2);
+        const Deadline atOnce (2);
         asking.suspend();
         asked = true;
     };
