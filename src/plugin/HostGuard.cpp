@@ -258,7 +258,8 @@ VstIntPtr HostGuard::ask (unsigned kind)
 
     while (true)
     {
-        if ((expected & holding) == 0)
+        // A thread that waits out a block takes the wrapper when it ends, and carries this out with its own change.
+        if ((expected & (holding | waiting)) == 0)
         {
             if (state.compare_exchange_weak (expected, expected | changing | kind, std::memory_order_acq_rel,
                                              std::memory_order_relaxed))
@@ -274,18 +275,19 @@ VstIntPtr HostGuard::ask (unsigned kind)
         if (state.compare_exchange_weak (expected, expected | kind | (wait ? waiting : 0u), std::memory_order_acq_rel,
                                          std::memory_order_relaxed))
         {
-            return wait ? waitOutBlock() : deferredClose;
+            return wait ? waitOutBlock (Waiter::host) : deferredClose;
         }
     }
 }
 
-VstIntPtr HostGuard::waitOutBlock()
+VstIntPtr HostGuard::waitOutBlock (Waiter waiter)
 {
     using Clock = std::chrono::steady_clock;
     // A block takes a millisecond or less. A spin catches its end on another core at once; after that the thread
-    // sleeps, which lets a block on the same core run, where a real-time thread that yields gives way to none of
-    // lower priority.
-    constexpr auto spinning = std::chrono::microseconds (100), pause = std::chrono::microseconds (50);
+    // sleeps, longer and longer up to a fifth of a small block's time, which lets a block on the same core run, where
+    // a real-time thread that yields gives way to none of lower priority.
+    constexpr auto spinning = std::chrono::microseconds (100), longestPause = std::chrono::microseconds (250);
+    auto pause = std::chrono::microseconds (50);
     const auto start = Clock::now();
 
     for (auto expected = state.load (std::memory_order_relaxed);;)
@@ -301,9 +303,24 @@ VstIntPtr HostGuard::waitOutBlock()
 
         const auto waited = Clock::now() - start;
 
-        if (waited > longestWait)
+        if (waiter == Waiter::host && waited > longestWait)
         {
-            // Held up, as by the host's own lock: the end of the block carries the change out.
+            // Held up, as by the host's own lock. A thread of our own waits on, and carries the change out when the
+            // block ends: neither the host's thread nor the audio thread waits for the other, or does its work.
+            try
+            {
+                std::thread ([this] { waitOutBlock (Waiter::ourOwn); }).detach();
+                return deferredClose;
+            }
+            catch (...)
+            {
+                waiter = Waiter::none;
+            }
+        }
+
+        if (waiter == Waiter::none)
+        {
+            // Without a thread of our own, the end of the block carries the change out.
             if (state.compare_exchange_weak (expected, expected & ~waiting, std::memory_order_acq_rel,
                                              std::memory_order_relaxed))
                 return deferredClose;
@@ -312,9 +329,14 @@ VstIntPtr HostGuard::waitOutBlock()
         }
 
         if (waited < spinning)
+        {
             std::this_thread::yield();
+        }
         else
+        {
             std::this_thread::sleep_for (pause);
+            pause = std::min (2 * pause, longestPause);
+        }
 
         expected = state.load (std::memory_order_relaxed);
     }

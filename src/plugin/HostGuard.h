@@ -62,13 +62,15 @@ private:
     // - A change is written into `asked`, marked there, and carried out by whoever holds the wrapper or gets it
     //   next. A host thread that finds it free carries the change out at once, as before.
     // - A host thread that finds a block in flight waits for it, sleeping after a short spin, so that a block on a
-    //   thread of lower priority can end, and for `longestWait` at most. Then it leaves the change to the end of
-    //   the block: the change is deferred, and the call returns.
-    // - A change asked for from within a block never waits, nor one that finds a change in flight: the end of that
-    //   block or change carries it out, after all that it does, and before it lets go of the wrapper.
+    //   thread of lower priority can end, and for `longestWait` at most. Then a thread of our own takes the wait
+    //   over and carries the change out when the block ends: the change is deferred, and the call returns. Only
+    //   where no thread can be made does the end of the block carry it out.
+    // - A change asked for from within a block never waits, nor one that finds a change or a wait in flight: the
+    //   end of that block, change or wait carries it out, after all that it does, and before it lets go.
     // - From the moment a change that a block must not overlap is asked for until it is carried out, every block
     //   that arrives comes out silent, so a suspend that returns before it is carried out is heard as one. The audio
-    //   thread takes no lock of ours; it carries a change out only when it held that change up.
+    //   thread takes no lock of ours, and carries out no change of another thread's that needs more than a note: it
+    //   carries out what its own host callback asked for within the block, once the block is done.
     // - A change that needs nothing of a block (a rate equal to the prepared one, a block size no larger) runs
     //   beside the block in flight instead, and reaches the wrapper when the block ends.
     // `started` says that a block has run, so that the wrapper has resumed, by itself if the host never did.
@@ -84,7 +86,16 @@ private:
         block may overlap it, or `noted`. Each of these returns the wrapper's answer to a close that it carried out,
         or else `deferredClose`. */
     vst2::VstIntPtr ask (unsigned kind);
-    vst2::VstIntPtr waitOutBlock();
+    /** Who waits out a block in flight: a host thread, for `longestWait` at most before it hands the wait to a
+        thread of our own, which waits until the block ends; or, where no thread could be made, nobody. */
+    enum class Waiter
+    {
+        host,
+        ourOwn,
+        none
+    };
+
+    vst2::VstIntPtr waitOutBlock (Waiter waiter);
 
     /** With the wrapper held as `changing`: carries out what is asked, until nothing is, and lets go. */
     vst2::VstIntPtr carryOut();

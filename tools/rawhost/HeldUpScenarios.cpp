@@ -183,8 +183,9 @@ void heldUp (const std::string& path, const std::string& changeName, int rounds,
     const bool random = changeName == "random";
     const auto named = random ? Change::suspend : changeNamed (changeName);
     const auto work = std::chrono::milliseconds (workMilliseconds);
-    Instance plugin (library);
+    // Before the instance, which a change carried out late may still call into as it goes.
     std::mutex hostLock;
+    Instance plugin (library);
     plugin.whenCalled = [&] (std::int32_t code)
     {
         if (code == hostOpcode::getTime)
@@ -214,7 +215,19 @@ void heldUp (const std::string& path, const std::string& changeName, int rounds,
     }
 
     audio.stop();
-    plugin.whenCalled = nullptr;
+
+    // The last change may still wait for the end of the block that held it up, and blocks are silent until it is
+    // carried out: a host that plays in real time loses a block or two, where the echo below is played far faster.
+    Audio block { std::vector<float> (realTimeBlock), std::vector<float> (realTimeBlock) };
+
+    for (std::uint32_t seed = 1;; std::this_thread::sleep_for (std::chrono::milliseconds (1)))
+    {
+        fillWithNoise (block, seed);
+        plugin.process (block, 0, realTimeBlock);
+
+        if (countSounding (block) != 0)
+            break;
+    }
     std::cout << "changes: " << rounds << ", " << audio.report() << '\n';
     std::cout << echoAgainstFresh (plugin, library, host.sampleRate) << std::endl;
 }
