@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace marvolen
@@ -68,10 +69,10 @@ private:
     std::atomic<std::size_t> inUse { 0 };
 };
 
-/** The guard whose block, or change, this thread is inside: a change asked for from within one would wait for
-    itself. */
+/** The guard whose block this thread is inside, if any: a change asked for from there must not wait, for the block
+    cannot end before the host's callback returns. A block of one instance may run inside another's, so each block
+    puts back what it found. */
 thread_local const HostGuard* blockOfThisThread = nullptr;
-thread_local const HostGuard* changeOfThisThread = nullptr;
 
 GuardTable& guardTable()
 {
@@ -202,32 +203,33 @@ VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* dat
     switch (opcode)
     {
         case effClose:
-        {
-            const auto close = wrappedDispatcher;
-            auto& closing = effect;
-            // The block in flight ends first, and any that comes from now on is silent. Calls that arrive while the
-            // wrapper closes, from its callbacks or from another thread, reach the wrapper itself, or miss the table
-            // and answer 0.
-            whileNoBlockRuns (
-                [this]
-                {
-                    state.fetch_or (silent);
-                    return 0;
-                });
-            handBackEntryPoints();
-            guardTable().leave (closing);
-            delete this;
-            return close (&closing, opcode, index, value, data, option);
-        }
+            // Carried out at once when no block runs, and otherwise when the block in flight ends, even when the
+            // close comes from within that block (from the host's time answer): the wrapper is never closed under a
+            // running block, and any block from now on is silent. The guard may be gone when this returns.
+            asked.close = true;
+            return ask (pending);
 
-        case effMainsChanged: return whileNoBlockRuns ([&] { return changeMains (value != 0); });
+        case effMainsChanged:
+            asked.mains = value != 0 ? Mains::resumed : Mains::suspended;
+            ++(value != 0 ? asked.resumes : asked.suspends);
+            ask (pending);
+            return 0;
 
-        case effSetSampleRate: return whileNoBlockRuns ([&] { return setSampleRate (option); });
+        case effSetSampleRate:
+            asked.sampleRate = option;
+            ++asked.sampleRates;
+            ask (option == readySampleRate.load() ? noted : pending);
+            return 0;
 
         case effSetBlockSize:
+        {
             // A block size is a hint, and the plug-in sets its memory aside by it.
-            return whileNoBlockRuns (
-                [&] { return passOn (opcode, index, std::min<VstIntPtr> (value, longestBlock), data, option); });
+            const auto blockSize = std::min<VstIntPtr> (value, longestBlock);
+            asked.blockSize = blockSize;
+            ++asked.blockSizes;
+            ask (blockSize <= readyBlockSize.load() ? noted : pending);
+            return 0;
+        }
 
         case effEditClose:
             // JUCE keeps an editor while a dialog is open, and it would paint into the window that the host destroys.
@@ -250,75 +252,212 @@ VstIntPtr HostGuard::dispatch (int opcode, int index, VstIntPtr value, void* dat
     }
 }
 
-/** Runs on the host's thread; the wrapper's suspend frees what a block uses, and its resume makes it anew. */
-VstIntPtr HostGuard::changeMains (bool resume)
+VstIntPtr HostGuard::ask (unsigned kind)
 {
-    // Silent until the wrapper stands ready again; a resume that fails leaves it so.
-    mains = Mains::suspended;
-    state.fetch_or (silent);
+    auto expected = state.load (std::memory_order_relaxed);
 
-    if (! resume)
-        return passOn (effMainsChanged, 0, 0);
+    while (true)
+    {
+        // A thread that waits out a block takes the wrapper when it ends, and carries this out with its own change.
+        if ((expected & (holding | waiting)) == 0)
+        {
+            if (state.compare_exchange_weak (expected, expected | changing | kind, std::memory_order_acq_rel,
+                                             std::memory_order_relaxed))
+                return carryOut();
 
-    const auto result = passOn (effMainsChanged, 0, 1);
-    preparedSampleRate = sampleRate;
-    mains = Mains::resumed;
-    state.fetch_and (~(silent | failed));
-    return result;
+            continue;
+        }
+
+        // Waiting makes sense only for a block on another thread, and for one waiter at a time.
+        const bool wait =
+            kind == pending && (expected & (holding | waiting)) == processing && blockOfThisThread == nullptr;
+
+        if (state.compare_exchange_weak (expected, expected | kind | (wait ? waiting : 0u), std::memory_order_acq_rel,
+                                         std::memory_order_relaxed))
+        {
+            return wait ? waitOutBlock (Waiter::host) : deferredClose;
+        }
+    }
 }
 
-VstIntPtr HostGuard::setSampleRate (float newSampleRate)
+VstIntPtr HostGuard::waitOutBlock (Waiter waiter)
+{
+    using Clock = std::chrono::steady_clock;
+    // A block takes a millisecond or less. A spin catches its end on another core at once; after that the thread
+    // sleeps, longer and longer up to a fifth of a small block's time, which lets a block on the same core run, where
+    // a real-time thread that yields gives way to none of lower priority.
+    constexpr auto spinning = std::chrono::microseconds (100), longestPause = std::chrono::microseconds (250);
+    auto pause = std::chrono::microseconds (50);
+    const auto start = Clock::now();
+
+    for (auto expected = state.load (std::memory_order_relaxed);;)
+    {
+        if ((expected & holding) == 0)
+        {
+            if (state.compare_exchange_weak (expected, (expected & ~waiting) | changing, std::memory_order_acq_rel,
+                                             std::memory_order_relaxed))
+                return carryOut();
+
+            continue;
+        }
+
+        const auto waited = Clock::now() - start;
+
+        if (waiter == Waiter::host && waited > longestWait)
+        {
+            // Held up, as by the host's own lock. A thread of our own waits on, and carries the change out when the
+            // block ends: neither the host's thread nor the audio thread waits for the other, or does its work.
+            try
+            {
+                std::thread ([this] { waitOutBlock (Waiter::ourOwn); }).detach();
+                return deferredClose;
+            }
+            catch (...)
+            {
+                waiter = Waiter::none;
+            }
+        }
+
+        if (waiter == Waiter::none)
+        {
+            // Without a thread of our own, the end of the block carries the change out.
+            if (state.compare_exchange_weak (expected, expected & ~waiting, std::memory_order_acq_rel,
+                                             std::memory_order_relaxed))
+                return deferredClose;
+
+            continue;
+        }
+
+        if (waited < spinning)
+        {
+            std::this_thread::yield();
+        }
+        else
+        {
+            std::this_thread::sleep_for (pause);
+            pause = std::min (2 * pause, longestPause);
+        }
+
+        expected = state.load (std::memory_order_relaxed);
+    }
+}
+
+VstIntPtr HostGuard::carryOut()
+{
+    for (auto expected = state.load (std::memory_order_relaxed);;)
+    {
+        if ((expected & (pending | noted)) == 0)
+        {
+            // What is asked for from now on finds the wrapper free, or is seen here.
+            if (state.compare_exchange_weak (expected, expected & ~changing, std::memory_order_acq_rel,
+                                             std::memory_order_relaxed))
+                return deferredClose;
+
+            continue;
+        }
+
+        state.fetch_and (~(pending | noted), std::memory_order_acquire);
+
+        if (asked.close)
+            return close();
+
+        try
+        {
+            catchUp();
+        }
+        catch (...)
+        {
+            // Whatever the wrapper holds may be half made; the blocks stay silent until the host resumes.
+            state.fetch_or (failed);
+        }
+
+        expected = state.load (std::memory_order_relaxed);
+    }
+}
+
+/** Brings the wrapper to what the host asked for last, in the order that a host asks: the rate and the block size,
+    a suspend, a resume. Asks that came in faster than they could be carried out are carried out as one. */
+void HostGuard::catchUp()
 {
     // Without a resume from the host, the wrapper resumed by itself with the first block, at the rate it had then.
-    if (mains == Mains::unknown && (state.load() & started) != 0)
+    if (told.mains == Mains::unknown && (state.load() & started) != 0)
     {
-        mains = Mains::resumed;
-        preparedSampleRate = sampleRate;
+        told.mains = Mains::resumed;
+        told.preparedSampleRate = told.sampleRate;
     }
 
-    sampleRate = newSampleRate;
-    const auto result = passOn (effSetSampleRate, 0, 0, nullptr, newSampleRate);
+    if (const auto count = asked.sampleRates.load(); count != told.sampleRates)
+    {
+        told.sampleRates = count;
+        told.sampleRate = asked.sampleRate;
+        passOn (effSetSampleRate, 0, 0, nullptr, told.sampleRate);
+    }
+
+    if (const auto count = asked.blockSizes.load(); count != told.blockSizes)
+    {
+        told.blockSizes = count;
+        told.blockSize = asked.blockSize;
+        passOn (effSetBlockSize, 0, told.blockSize);
+    }
+
+    const auto suspends = asked.suspends.load(), resumes = asked.resumes.load();
+    const bool suspend = suspends != told.suspends, resume = resumes != told.resumes && asked.mains == Mains::resumed;
+    told.suspends = suspends;
+    told.resumes = resumes;
+
+    if (suspend)
+        changeMains (false);
+
+    if (resume)
+        changeMains (true);
 
     // Hosts that change the rate without a suspend expect it to hold from the next block on.
-    if (mains == Mains::resumed && newSampleRate != preparedSampleRate)
+    if (told.mains == Mains::resumed && told.sampleRate != told.preparedSampleRate)
     {
         changeMains (false);
         changeMains (true);
     }
-
-    return result;
 }
 
-template <typename Change>
-VstIntPtr HostGuard::whileNoBlockRuns (Change change)
+/** The wrapper's suspend frees what a block uses, and its resume makes it anew. */
+void HostGuard::changeMains (bool resume)
 {
-    // From within a block the change would pull the wrapper out from under it, and is refused. Within a change, as
-    // from a host callback during a resume, it is part of that change.
-    if (blockOfThisThread == this)
-        return 0;
+    // Silent until the wrapper stands ready again; a resume that fails leaves it so.
+    told.mains = Mains::suspended;
+    state.fetch_or (silent);
+    readySampleRate = 0.0f;
+    readyBlockSize = 0;
 
-    if (changeOfThisThread == this)
-        return change();
+    passOn (effMainsChanged, 0, resume ? 1 : 0);
 
-    const std::scoped_lock lock (changes);
-    state.fetch_or (changing, std::memory_order_acquire);
+    if (! resume)
+        return;
 
-    // A block takes a millisecond or so; the host's thread waits it out, and the next comes out silent.
-    while ((state.load (std::memory_order_acquire) & processing) != 0)
-        std::this_thread::yield();
+    told.preparedSampleRate = told.sampleRate;
+    told.mains = Mains::resumed;
+    readySampleRate = told.sampleRate;
+    readyBlockSize = told.blockSize;
+    state.fetch_and (~(silent | failed));
+}
 
-    struct Done
+VstIntPtr HostGuard::close()
+{
+    const auto closeWrapper = wrappedDispatcher;
+    auto& closing = effect;
+    // Calls that arrive while the wrapper closes, from its callbacks or from another thread, reach the wrapper
+    // itself, or miss the table and answer 0.
+    handBackEntryPoints();
+    guardTable().leave (closing);
+    delete this;
+
+    try
     {
-        std::atomic<unsigned>& state;
-        ~Done()
-        {
-            changeOfThisThread = nullptr;
-            state.fetch_and (~changing, std::memory_order_release);
-        }
-    } done { state };
-
-    changeOfThisThread = this;
-    return change();
+        return closeWrapper (&closing, effClose, 0, 0, nullptr, 0.0f);
+    }
+    catch (...)
+    {
+        return 0;
+    }
 }
 
 bool HostGuard::beginBlock()
@@ -327,19 +466,30 @@ bool HostGuard::beginBlock()
 
     do
     {
-        if ((expected & blocking) != 0)
+        if ((expected & (holding | pending | waiting | silent | failed)) != 0)
             return false;
     } while (! state.compare_exchange_weak (expected, expected | processing | started, std::memory_order_acquire,
                                             std::memory_order_relaxed));
 
-    blockOfThisThread = this;
     return true;
 }
 
 void HostGuard::endBlock()
 {
-    blockOfThisThread = nullptr;
-    state.fetch_and (~processing, std::memory_order_release);
+    // A change that this block held up, and that no host thread waits to carry out, is carried out here.
+    for (auto expected = state.load (std::memory_order_relaxed);;)
+    {
+        const bool carry = (expected & (pending | noted)) != 0 && (expected & waiting) == 0;
+        const auto next = (expected & ~processing) | (carry ? changing : 0u);
+
+        if (state.compare_exchange_weak (expected, next, std::memory_order_acq_rel, std::memory_order_relaxed))
+        {
+            if (carry)
+                carryOut();
+
+            return;
+        }
+    }
 }
 
 template <typename Sample, typename Wrapped>
@@ -358,6 +508,8 @@ void HostGuard::process (Sample** inputs, Sample** outputs, int numSamples, Wrap
     if (! beginBlock())
         return silence();
 
+    const auto* const outerBlock = blockOfThisThread;
+    blockOfThisThread = this;
     bool insideWrapper = false;
 
     try
@@ -386,6 +538,8 @@ void HostGuard::process (Sample** inputs, Sample** outputs, int numSamples, Wrap
         silence();
     }
 
+    // The guard may be gone after the block's end: a close asked for from within the block is carried out there.
+    blockOfThisThread = outerBlock;
     endBlock();
 }
 

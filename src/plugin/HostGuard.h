@@ -6,7 +6,7 @@ namespace marvolen::vst2
 }
 
 #include <atomic>
-#include <mutex>
+#include <chrono>
 #include <vector>
 
 namespace marvolen
@@ -54,23 +54,81 @@ private:
     vst2::VstIntPtr dispatch (int opcode, int index, vst2::VstIntPtr value, void* data, float option);
     vst2::VstIntPtr passOn (int opcode, int index = 0, vst2::VstIntPtr value = 0, void* data = nullptr,
                             float option = 0.0f);
-    vst2::VstIntPtr changeMains (bool resume);
-    vst2::VstIntPtr setSampleRate (float sampleRate);
     void handBackEntryPoints();
 
-    // The host's threads and the audio thread meet in `state`. A block runs only while no change does, and a change
-    // waits for the block in flight, on the host's thread: the audio thread never waits. A block that arrives while
-    // a change runs, or while suspended, comes out silent. `started` says that a block has run, so that the wrapper
-    // has resumed, by itself if the host never did.
-    static constexpr unsigned processing = 1, changing = 2, silent = 4, failed = 8, started = 16;
-    static constexpr unsigned blocking = processing | changing | silent | failed;
+    // The host's threads and the audio thread meet in `state`, and whoever holds the wrapper, a block or a change,
+    // says so there. Neither ever waits for the other without bound, so a host that holds a block up in its own
+    // callback while it asks for a change (its transport lock, say) cannot hang on us:
+    // - A change is written into `asked`, marked there, and carried out by whoever holds the wrapper or gets it
+    //   next. A host thread that finds it free carries the change out at once, as before.
+    // - A host thread that finds a block in flight waits for it, sleeping after a short spin, so that a block on a
+    //   thread of lower priority can end, and for `longestWait` at most. Then a thread of our own takes the wait
+    //   over and carries the change out when the block ends: the change is deferred, and the call returns. Only
+    //   where no thread can be made does the end of the block carry it out.
+    // - A change asked for from within a block never waits, nor one that finds a change or a wait in flight: the
+    //   end of that block, change or wait carries it out, after all that it does, and before it lets go.
+    // - From the moment a change that a block must not overlap is asked for until it is carried out, every block
+    //   that arrives comes out silent, so a suspend that returns before it is carried out is heard as one. The audio
+    //   thread takes no lock of ours, and carries out no change of another thread's that needs more than a note: it
+    //   carries out what its own host callback asked for within the block, once the block is done.
+    // - A change that needs nothing of a block (a rate equal to the prepared one, a block size no larger) runs
+    //   beside the block in flight instead, and reaches the wrapper when the block ends.
+    // `started` says that a block has run, so that the wrapper has resumed, by itself if the host never did.
+    static constexpr unsigned processing = 1, changing = 2, pending = 4, noted = 8, waiting = 16, silent = 32,
+                              failed = 64, started = 128;
+    static constexpr unsigned holding = processing | changing;
 
     /** False when the block must come out silent. */
     bool beginBlock();
     void endBlock();
 
-    template <typename Change>
-    vst2::VstIntPtr whileNoBlockRuns (Change change);
+    /** Has what is written in `asked` carried out, now or by whoever holds the wrapper; `kind` is `pending` when no
+        block may overlap it, or `noted`. Each of these returns the wrapper's answer to a close that it carried out,
+        or else `deferredClose`. */
+    vst2::VstIntPtr ask (unsigned kind);
+    /** Who waits out a block in flight: a host thread, for `longestWait` at most before it hands the wait to a
+        thread of our own, which waits until the block ends; or, where no thread could be made, nobody. */
+    enum class Waiter
+    {
+        host,
+        ourOwn,
+        none
+    };
+
+    vst2::VstIntPtr waitOutBlock (Waiter waiter);
+
+    /** With the wrapper held as `changing`: carries out what is asked, until nothing is, and lets go. */
+    vst2::VstIntPtr carryOut();
+    void catchUp();
+    void changeMains (bool resume);
+    vst2::VstIntPtr close();
+
+    /** What a close that is left to the block in flight answers: the wrapper's answer. */
+    static constexpr vst2::VstIntPtr deferredClose = 1;
+
+    /** How long a host thread waits for a block in flight before it leaves the change to the block's end: longer than
+        a block takes in our own code, so that only a block that the host holds up leaves it there. */
+    static constexpr auto longestWait = std::chrono::milliseconds (5);
+
+    /** What the host asked for last; each count goes up with every ask. Written by the host's threads. */
+    struct Asked
+    {
+        std::atomic<float> sampleRate { 0.0f };
+        std::atomic<vst2::VstIntPtr> blockSize { 0 };
+        std::atomic<Mains> mains { Mains::unknown };
+        std::atomic<unsigned> sampleRates { 0 }, blockSizes { 0 }, suspends { 0 }, resumes { 0 };
+        std::atomic<bool> close { false };
+    };
+
+    /** What the wrapper was told: the counts of the asks carried out, and the rate that it is prepared for. Only the
+        holder of the wrapper as `changing` reads or writes it. */
+    struct Told
+    {
+        float sampleRate = 0.0f, preparedSampleRate = 0.0f;
+        vst2::VstIntPtr blockSize = 0;
+        unsigned sampleRates = 0, blockSizes = 0, suspends = 0, resumes = 0;
+        Mains mains = Mains::unknown;
+    };
 
     /** Buffers of our own for the channels that the host's cannot serve as they are: outputs missing or repeated,
         inputs missing or written over by another channel's output. They are made when first needed, and grow when
@@ -105,11 +163,13 @@ private:
     const vst2::AEffectGetParameterProc wrappedGetParameter;
 
     std::atomic<unsigned> state { 0 };
+    Asked asked;
+    Told told;
 
-    // Changed only by the host's threads, one change at a time.
-    std::mutex changes;
-    Mains mains = Mains::unknown;
-    float sampleRate = 0.0f, preparedSampleRate = 0.0f;
+    /** What the wrapper is prepared for while the host has it resumed, and 0 while not: a rate or block size that asks
+        no more needs nothing of a block in flight. */
+    std::atomic<float> readySampleRate { 0.0f };
+    std::atomic<vst2::VstIntPtr> readyBlockSize { 0 };
 
     StandIns<float> floatStandIns;
     StandIns<double> doubleStandIns;

@@ -24,6 +24,8 @@ NULL_QUESTIONS = ("editor-bounds", "editor-open", "chunk", "input-properties", "
                   "speakers-without-output", "speakers-without-input", "can-do")
 ORDINARY_BLOCK = 512
 ABSURD_BLOCKS = (2 ** 30, 2 ** 31 - 1, 2 ** 27)
+# Far longer than the longest block that the plug-in prepares for, 65,536.
+FAR_LONGER_BLOCK = 2 ** 20
 # Twice what an instance holds by the benchmark's figure, 33 MiB: a stand-in or two for a long block fits in it many
 # times, a buffer for the block size announced does not.
 MEMORY_MARGIN = 64
@@ -176,7 +178,9 @@ class AwkwardHosts(TestCase):
                 runs[binary, name] = self.start_render(binary, name, source)
             for scenario, words in [("suspend-race", [SUSPENDS]), ("rate-race", [RATE_CHANGES, *rate_settings]),
                                     ("aliased-outputs", [self.input]), ("null-inputs", [self.input]),
-                                    ("calls-during-close", [])]:
+                                    ("calls-during-close", []), ("rate-unresumed", rate_settings),
+                                    ("suspend-within-block", []),
+                                    ("long-block", [FAR_LONGER_BLOCK, MEMORY_MARGIN])]:
                 output = self.folder / f"{binary.name} {scenario}.wav"
                 files = [*words, output] if scenario in ("aliased-outputs", "null-inputs") else words
                 runs[binary, scenario] = (self.start(binary, scenario, *files), output)
@@ -225,12 +229,64 @@ class AwkwardHosts(TestCase):
                     with self.subTest(binary.name, scenario="block sizes announced", size=size):
                         self.assertLessEqual(*figures(pattern, result(size)[0]), ordinary + MEMORY_MARGIN)
 
+            # Each of these judges itself, against a twin or a margin, and fails within its deadline.
+            with self.subTest(binary.name, scenario="a rate set where the host never resumed"):
+                self.assertRegex(result("rate-unresumed")[0], "^echo at 96000 Hz after a resume: ")
+
+            with self.subTest(binary.name, scenario="a suspend asked for from within a block"):
+                self.assertRegex(result("suspend-within-block")[0],
+                                 "^a suspend asked from within a block returned at once, and "
+                                 "(took hold after the block|was refused)\n$")
+
+            with self.subTest(binary.name, scenario="a block far longer than the longest prepared for"):
+                self.assertRegex(result("long-block")[0], "^samples not finite: 0\n")
+
             with self.subTest(binary.name, scenario="calls on the dispatcher kept from before the close"):
                 self.assertEqual(result("calls-during-close")[0], "calls to the host during the close: none\n"
                                  "after the close, the kept dispatcher answered 0\n"
                                  "after the close, the kept process call returned\n")
 
         self.assertEqual(screen_pixels(), screen, "a window was left")
+
+    def test_no_binary_hangs_when_the_host_holds_a_block_up_or_changes_it_from_within(self):
+        # The time answer takes the host's lock, which the host holds for 20 ms of work and the change, or only for
+        # the change, at random moments; each run ends itself as "hung" within 30 s.
+        held_up = [(change, 10, 20) for change in ("suspend", "resume", "rate", "block-size")] + [("random", 1500, 0)]
+        runs = {}
+        for binary in BINARIES:
+            for change, rounds, work in held_up:
+                runs[binary, change] = self.start(binary, "held-up", change, rounds, work)
+            runs[binary, "real time"] = self.start(binary, "real-time-reset", 2000)
+            runs[binary, "close"] = self.start(binary, "close-in-block")
+            for what in ("nested", "rate"):
+                runs[binary, "within", what] = self.start(binary, "change-within-resume", what)
+
+        echo = "echo at {} Hz: (\\d+) samples, fresh: (\\d+), as fresh\n"
+        for binary in BINARIES:
+            for change, rounds, _ in held_up:
+                with self.subTest(binary.name, scenario="a change under the lock that the time answer takes",
+                                  change=change):
+                    # A rate change sets 44.1 and 48 kHz in turn; the random ones may end on either.
+                    rate = {"rate": 44100 if rounds % 2 else 48000, "random": "(?:44100|48000)"}.get(change, 48000)
+                    figures(f"changes: {rounds}, blocks: \\d+, sounding while suspended: 0, samples not finite: 0\n"
+                            + echo.format(rate), self.finish(runs[binary, change]))
+
+            with self.subTest(binary.name, scenario="a real-time reset on the audio thread's core"):
+                text = self.finish(runs[binary, "real time"])
+                if text.startswith("skipped: "):
+                    self.skipTest(text.strip())
+                figures("resets: 2000, blocks: \\d+, samples not finite: 0, per reset: \\d+ us on average\n", text)
+
+            with self.subTest(binary.name, scenario="a close from within a block"):
+                # Carried out when the block ended: the guard is gone, and the dispatcher from before answers 0.
+                self.assertEqual(self.finish(runs[binary, "close"]),
+                                 "the closing block returned, samples not finite: 0\n"
+                                 "after it, the kept dispatcher answered 0\n")
+
+            for what in ("nested", "rate"):
+                with self.subTest(binary.name, scenario="a rate set within a resume", within=what):
+                    figures("callback during the resume: made\nA's " + echo.format(44100) + "B's " + echo.format(48000),
+                            self.finish(runs[binary, "within", what]))
 
     def test_the_editor_repaints_where_dxgi_makes_no_factory(self):
         for binary in (WIN64, WIN32):

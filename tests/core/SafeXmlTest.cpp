@@ -85,6 +85,26 @@ std::future<std::string> readPipe (const fs::path& pipe, std::size_t limit = std
                        });
 }
 
+/** replaceFile, given a few seconds. A write that opens a pipe waiting for a reader fails the test when they have
+    passed, and then a reader that comes and leaves at once ends the wait, and the write with it. */
+juce::Result replaceWithinSeconds (const fs::path& path, const std::string& text)
+{
+    using namespace std::chrono_literals;
+    constexpr auto limit = 5s;
+    auto writing = std::async (std::launch::async, [&] { return replaceFile (juce::File (path.string()), text); });
+
+    if (writing.wait_for (limit) == std::future_status::ready)
+        return writing.get();
+
+    ADD_FAILURE() << path << " was still being written after " << limit.count() << " s";
+
+    while (writing.wait_for (100ms) != std::future_status::ready)
+        if (const int reader = open (path.c_str(), O_RDONLY | O_NONBLOCK); reader >= 0)
+            close (reader);
+
+    return writing.get();
+}
+
 TEST (SafeXml, ReadsWhatEditorsAndOtherWritersProduce)
 {
     using namespace std::string_literals;
@@ -292,7 +312,7 @@ TEST (SafeXml, WritesIntoPipesAndDevicesAndNeverReplacesThem)
         ASSERT_EQ (stat (path.c_str(), &node), 0) << name;
 
         auto reader = readerTakes ? readPipe (path, *readerTakes) : std::future<std::string> {};
-        const auto written = replaceFile (juce::File (path.string()), large);
+        const auto written = replaceWithinSeconds (path, large);
         EXPECT_EQ (written.wasOk(), wasWritten) << name << ": " << written.getErrorMessage();
         EXPECT_TRUE (written.getErrorMessage().contains (complaint)) << name << ": " << written.getErrorMessage();
 
