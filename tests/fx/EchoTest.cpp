@@ -416,6 +416,36 @@ TEST (EchoAndReverb, PlayNothingOfTheOldSignalHoweverTheSlotEmptiesThem)
     expectToKeepSettingsNotSound (cases[1], { Emptying::requestedBeforeAPreset });
 }
 
+TEST (EnvelopeDelay, ForgetsTheLoudnessThatBentItsTimeAndKeepsAGlideThatItsKnobStarted)
+{
+    constexpr float sampleRate = 48000.0f;
+    constexpr FxControls bending { 0.5f, 1, 0, 0.5f, 1 };
+    const auto probe = toneThenSilence (sampleRate, 1.0);
+
+    // Loudness shortens the time; once emptied, the echo comes where one that heard silence has it, once the time
+    // that both glided in with at the start has arrived.
+    EffectRig loud (FxType::envelopeDelay, bending, sampleRate), quiet (FxType::envelopeDelay, bending, sampleRate);
+    loud.settle (3.0).play (noise (48000, 1.0f));
+    quiet.settle (4.0);
+    loud->clearNow();
+    quiet->clearNow();
+    EXPECT_LE (maxDifference (loud.play (probe), quiet.play (probe)), 1.0e-6f);
+
+    // A new time glides in like tape, and a clear halfway leaves the glide as it was.
+    EffectRig cleared (FxType::envelopeDelay, bending, sampleRate),
+        untouched (FxType::envelopeDelay, bending, sampleRate);
+
+    for (auto* rig : { &cleared, &untouched })
+    {
+        rig->settle (1.0);
+        (*rig)->setParameter (FxControl::knob1, 0.9f);
+        rig->play (silence (3 * 64));
+    }
+
+    cleared->clearNow();
+    EXPECT_LE (maxDifference (cleared.play (probe), untouched.play (probe)), 1.0e-6f);
+}
+
 TEST (EchoEffects, ASoundAfterAClearMeetsNothingOfTheOldOne)
 {
     // A silent block empties the damping by itself, so what it held shows only where the echo of a new sound is heard

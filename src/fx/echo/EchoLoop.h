@@ -74,6 +74,9 @@ public:
     /** Ends the glide at once, at these times. */
     void endGlideAt (Stereo seconds) { glidedSeconds = seconds; }
 
+    /** Where the glide has arrived by the end of the last block. */
+    Stereo glided() const { return glidedSeconds; }
+
     /** For each sample i, reads the echo and writes what recirculate (i, echo) returns. */
     template <typename Recirculate>
     void run (int numSamples, Stereo targetSeconds, Recirculate recirculate)

@@ -60,8 +60,11 @@ void ZuFxLib_EnvDelayProc::clearNow()
     dcBlocker.clear();
 
     // The loudness that bent the time is forgotten too: the time is at once where silence would have let it glide.
-    if (unbentSeconds)
+    // A glide that only a setting started goes on.
+    if (bent && unbentSeconds)
         loop.endGlideAt (allLanes (*unbentSeconds));
+
+    bent = false;
 }
 
 void ZuFxLib_EnvDelayProc::processFx (StereoBlock block)
@@ -82,6 +85,7 @@ void ZuFxLib_EnvDelayProc::processFx (StereoBlock block)
 
     loop.run (block.numSamples, allLanes (bentSeconds), recirculate);
     dcBlocker = blocker;
+    bent = bend != 0.0f || (bent && (loop.glided()[0] != *unbentSeconds || loop.glided()[1] != *unbentSeconds));
     addEcho (block);
 }
 } // namespace marvolen

@@ -27,6 +27,7 @@ private:
     EchoLoop loop;
     EchoDcBlocker dcBlocker;
     std::optional<float> unbentSeconds; // the last block's time before the loudness bent it
+    bool bent = false;                  // the glide has followed the loudness since it last came to rest unbent
     float envelopeAmount = 0.5f;
     float polarity = 1.0f;
 };
