@@ -236,7 +236,7 @@ class AwkwardHosts(TestCase):
             with self.subTest(binary.name, scenario="a suspend asked for from within a block"):
                 self.assertRegex(result("suspend-within-block")[0],
                                  "^a suspend asked from within a block returned at once, and "
-                                 "(took hold after the block|was refused)\n$")
+                                 "took hold after the block\n$")
 
             with self.subTest(binary.name, scenario="a block far longer than the longest prepared for"):
                 self.assertRegex(result("long-block")[0], "^samples not finite: 0\n")

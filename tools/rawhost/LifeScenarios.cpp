@@ -106,10 +106,9 @@ void rateUnresumed (const std::string& plugin, const std::vector<std::string>& s
 }
 
 /** A host that suspends from within a block, in its answer to the plug-in's question of the time, and resumes two
-    blocks later. The plug-in may refuse such a suspend or carry it out once the block has ended, but the call returns
-    at once, and the instance sounds throughout as one of two twins fed the same noise: one that the host suspends
-    after that block, or one that it never asks to. Either way no block overlaps the change, and a suspend that is
-    not refused takes hold. Says which it was. */
+    blocks later. The call returns at once, and the plug-in carries the suspend out once the block has ended: the
+    instance sounds throughout as the twin fed the same noise that the host suspends after that block, and not as
+    the one that it never asks to. No block overlaps the change. */
 void suspendWithinBlock (const std::string& plugin)
 {
     constexpr int blocksBefore = 4, blocksSuspended = 2, blocksAfter = 8;
@@ -174,8 +173,8 @@ void suspendWithinBlock (const std::string& plugin)
                             : "sounded as neither twin")
               << std::endl;
 
-    if (! held && ! refused)
-        fail ("a suspend from within a block left the plug-in sounding as neither a suspended twin nor a playing one");
+    if (! held)
+        fail ("a suspend from within a block did not take hold after the block");
 }
 
 /** The flags, the tail, the speaker arrangements asked for with and without room for the answer, and a parameter's
