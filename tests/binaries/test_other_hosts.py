@@ -65,9 +65,9 @@ class OtherHosts(TestCase):
 
     def export(self, project):
         # Ardour 7.3's exporter now and then frees memory twice as it takes its export graph down, after the audio is
-        # through: in about one run in five of a project that holds no plug-in at all. A crash gets one more try; a
-        # failure, or the wrong audio, gets none.
-        for _ in range(2):
+        # through: in about one run in five of a project that holds no plug-in at all, and now and then twice in a row.
+        # A crash gets two more tries; a failure, or the wrong audio, gets none.
+        for _ in range(3):
             result = self.ardour("ardour7-export", "-b", "float", "-s", RATE, "-o", self.output, project, "echo",
                                  check=False)
             if result.returncode >= 0:
