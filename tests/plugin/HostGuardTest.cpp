@@ -52,26 +52,29 @@ struct EntryPoints
     }
 };
 
+/** An effect as a wrapper makes it, stereo, whose entry points do nothing but answer with the given dispatcher. */
+AEffect effectOf (void* wrapper, AEffectDispatcherProc dispatcher)
+{
+    AEffect effect {};
+    effect.magic = 0x56737450;
+    effect.dispatcher = dispatcher;
+    effect.processReplacing = [] (AEffect*, float**, float**, int) {};
+    effect.processDoubleReplacing = [] (AEffect*, double**, double**, int) {};
+    effect.setParameter = [] (AEffect*, int, float) {};
+    effect.getParameter = [] (AEffect*, int) { return 0.5f; };
+    effect.numInputs = effect.numOutputs = 2;
+    effect.object = wrapper;
+    return effect;
+}
+
 /** In place of JUCE's wrapper, whose effect is gone once it has closed: this one outlives its close, so that what a
     host finds in it then can be looked at. It notes what it is asked, and the entry points that its effect holds while
     it closes, which are what a call from inside the close, or from another thread meanwhile, would go through. */
 struct StandInWrapper
 {
-    AEffect effect {};
+    AEffect effect = effectOf (this, dispatch);
     std::vector<int> asked;
     std::vector<EntryPoints> heldWhileClosing;
-
-    StandInWrapper()
-    {
-        effect.magic = 0x56737450;
-        effect.dispatcher = dispatch;
-        effect.processReplacing = [] (AEffect*, float**, float**, int) {};
-        effect.processDoubleReplacing = [] (AEffect*, double**, double**, int) {};
-        effect.setParameter = [] (AEffect*, int, float) {};
-        effect.getParameter = [] (AEffect*, int) { return 0.5f; };
-        effect.numInputs = effect.numOutputs = 2;
-        effect.object = this;
-    }
 
     static VstIntPtr dispatch (AEffect* effect, int opcode, int, VstIntPtr, void*, float)
     {
@@ -89,15 +92,13 @@ struct StandInWrapper
     thread on which each change reaches it. */
 struct HeldUpWrapper
 {
-    AEffect effect {};
+    AEffect effect = effectOf (this, dispatch);
     std::mutex heardLock;
     std::vector<std::pair<int, std::thread::id>> changes;
     std::atomic<bool> blockRuns { false }, letGo { false };
 
     HeldUpWrapper()
     {
-        effect.magic = 0x56737450;
-        effect.dispatcher = dispatch;
         effect.processReplacing = [] (AEffect* effect, float**, float**, int)
         {
             auto& self = *static_cast<HeldUpWrapper*> (effect->object);
@@ -106,11 +107,6 @@ struct HeldUpWrapper
             while (! self.letGo)
                 std::this_thread::sleep_for (std::chrono::microseconds (100));
         };
-        effect.processDoubleReplacing = [] (AEffect*, double**, double**, int) {};
-        effect.setParameter = [] (AEffect*, int, float) {};
-        effect.getParameter = [] (AEffect*, int) { return 0.0f; };
-        effect.numInputs = effect.numOutputs = 2;
-        effect.object = this;
     }
 
     static VstIntPtr dispatch (AEffect* effect, int opcode, int, VstIntPtr, void*, float)
