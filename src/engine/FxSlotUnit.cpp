@@ -60,10 +60,8 @@ void ZuFxLib_FxSlotUnit::select (FxType type)
     if (type == currentType)
         return;
 
-    // What it heard is emptied along with its settings, so that it starts from silence when it is selected again.
-    auto& leaving = effectOf (currentType);
-    leaving.reset();
-    leaving.clearNow();
+    // It forgets what it heard along with its settings, so that it starts from silence when it is selected again.
+    effectOf (currentType).reset();
     currentType = type;
 
     for (int index = 0; index < numFxControls; ++index)

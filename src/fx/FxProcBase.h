@@ -40,12 +40,13 @@ public:
 
     virtual void processFx (StereoBlock block) = 0;
 
-    /** Goes back to the default settings, when the slot changes to another effect. */
+    /** Goes back to the default settings and forgets what it heard (clearNow), when the slot changes to another
+        effect. */
     virtual void reset() = 0;
 
     /** Forgets everything that the effect has heard: every line, buffer, filter, envelope and held sample is as a new
-        instance's. It keeps its settings, ramps and LFO phases. The slot calls it when it is switched off, on the
-        effect it leaves, and ahead of a preset load. Allocates nothing. */
+        instance's. It keeps its settings, ramps and LFO phases. The slot calls it when it is switched off and ahead of
+       a preset load, and reset calls it. Allocates nothing. */
     virtual void clearNow() = 0;
 
     /** Empties the delay lines before the next block, ahead of a preset load. */

@@ -8,9 +8,9 @@
 
 namespace marvolen::test
 {
-/** The ways in which a slot empties its effect. Switched off, it clears it. Leaving it for another, it resets and
-    clears it, and gives it all its controls again when it is selected again. Before a preset load it asks its delay
-    effect for a clear. */
+/** The ways in which a slot empties its effect. Switched off, it clears it. Leaving it for another, it resets it, and
+    gives it all its controls again when it is selected again. Before a preset load it asks its delay effect for a
+    clear. */
 enum class Emptying
 {
     switchedOff,
@@ -29,14 +29,13 @@ inline void empty (EffectRig& rig, Emptying way, const FxControls& controls)
     if (way == Emptying::requestedBeforeAPreset)
         return rig->requestClear();
 
-    if (way == Emptying::leftAndSelectedAgain)
-        rig->reset();
+    if (way == Emptying::switchedOff)
+        return rig->clearNow();
 
-    rig->clearNow();
+    rig->reset();
 
-    if (way == Emptying::leftAndSelectedAgain)
-        for (int index = 0; index < numFxControls; ++index)
-            rig->setParameter (static_cast<FxControl> (index), controls[static_cast<std::size_t> (index)]);
+    for (int index = 0; index < numFxControls; ++index)
+        rig->setParameter (static_cast<FxControl> (index), controls[static_cast<std::size_t> (index)]);
 }
 
 /** 50 ms of a tone at 1 kHz, then silence: the tone brings out an envelope or a gain that followed the old signal,

@@ -61,6 +61,7 @@ void ZuFxLib_FoldBackerProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_FoldBackerProc::reset()
 {
+    clearNow();
     folds = false;
     biasSign = 1.0f;
     thresholdRamp.setTarget (1.0f);

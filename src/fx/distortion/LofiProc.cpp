@@ -45,6 +45,7 @@ void ZuFxLib_LofiProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_LofiProc::reset()
 {
+    clearNow();
     modulation = Stereo {};
     depthRamp.setTarget (0.0f);
     amountRamp.setTarget (0.0f);

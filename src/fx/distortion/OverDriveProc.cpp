@@ -55,6 +55,7 @@ void ZuFxLib_OverDriveProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_OverDriveProc::reset()
 {
+    clearNow();
     rectificationRamp.setTarget (0.0f);
     driveRamp.setTarget (1.0f);
     damping.glideTo (undampedHz);

@@ -111,6 +111,7 @@ void ZuFxLib_VowelProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_VowelProc::reset()
 {
+    clearNow();
     depthRamp.setTarget (0.0f);
     baseVowel = 0;
     ModulatedEffect::reset();

@@ -68,6 +68,7 @@ void ZuFxLib_PhaserProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_PhaserProc::reset()
 {
+    clearNow();
     setParameter (FxControl::knob2, 0.5f);
     setParameter (FxControl::knob3, 0.5f);
     ModulatedEffect::reset();

@@ -64,6 +64,7 @@ void ZuFxLib_FreqShifterProc::setParameter (FxControl control, float value)
 
 void ZuFxLib_FreqShifterProc::reset()
 {
+    clearNow();
     ModulatedEffect::reset();
     setParameter (FxControl::knob1, 0.0f);
     setParameter (FxControl::knob3, 0.0f);
